@@ -1,0 +1,26 @@
+// The commands of talvorin-cli. Each lives in its own file and returns the exit status:
+// 0 done, 1 a missing or damaged program file, 2 refused input or a malformed command line.
+#pragma once
+
+namespace talvorin::cli {
+
+struct Command {
+    const char* name;
+    const char* synopsis;               // one line for --help
+    const char* help;                   // the options, for --help
+    int (*run)(int argc, char** argv);  // argv[0] is the command name
+};
+
+// The commands that are built, in the order --help lists them.
+extern const Command kCommands[];
+extern const int kCommandCount;
+
+// One function per command, each defined in its own cmd_NAME.cpp.
+int RunVersion(int argc, char** argv);
+int RunCast(int argc, char** argv);     // cmd_cast.cpp
+int RunOptions(int argc, char** argv);  // cmd_options.cpp
+int RunOrbs(int argc, char** argv);     // cmd_options.cpp
+int RunWheel(int argc, char** argv);    // cmd_wheel.cpp
+int RunAspects(int argc, char** argv);  // cmd_wheel.cpp
+
+}  // namespace talvorin::cli

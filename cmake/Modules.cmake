@@ -1,0 +1,58 @@
+# Each module folder holds a pure C++ library (the .cpp files at its top) and, where it needs a
+# window, a painter or an OS service, a Qt library built from its qt/ subfolder.
+#   talvorin_module(NAME [DEPS ...] [QT_DEPS ...])
+# makes target NAME (pure) when the folder has sources and NAME_qt when qt/ has sources.
+
+set(TALVORIN_PURE_TARGETS "" CACHE INTERNAL "")
+
+function(talvorin_module name)
+  cmake_parse_arguments(M "" "" "DEPS;QT_DEPS" ${ARGN})
+  file(GLOB pure_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(pure_sources)
+    add_library(${name} STATIC ${pure_sources})
+  else()
+    add_library(${name} INTERFACE)
+  endif()
+  get_target_property(kind ${name} TYPE)
+  if(kind STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${M_DEPS})
+  else()
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${M_DEPS})
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  endif()
+  set(TALVORIN_PURE_TARGETS ${TALVORIN_PURE_TARGETS} ${name} CACHE INTERNAL "")
+
+  file(GLOB qt_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/qt/*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/qt/*.h)
+  if(TALVORIN_QT AND qt_sources)
+    add_library(${name}_qt STATIC ${qt_sources})
+    target_link_libraries(${name}_qt PUBLIC ${name} ${M_QT_DEPS} Qt6::Widgets Qt6::PrintSupport)
+  endif()
+endfunction()
+
+# Fails the configure when a pure module includes a Qt header or links a Qt library: the engine,
+# the reports and the shared helpers must stay testable without a display.
+function(talvorin_check_pure_modules)
+  set(SOURCE_DIR ${CMAKE_SOURCE_DIR})
+  include(${CMAKE_SOURCE_DIR}/cmake/CheckPureModules.cmake)
+  set(offenders ${pure_offenders})
+  foreach(target ${TALVORIN_PURE_TARGETS})
+    get_target_property(kind ${target} TYPE)
+    if(kind STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(libs ${target} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(libs ${target} LINK_LIBRARIES)
+    endif()
+    foreach(lib ${libs})
+      if(lib MATCHES "^Qt6?::")
+        list(APPEND offenders "target ${target} links ${lib}")
+      endif()
+    endforeach()
+  endforeach()
+  if(offenders)
+    list(JOIN offenders "\n  " text)
+    message(FATAL_ERROR "Qt used outside the Qt halves of the modules (move it to a qt/ folder):\n  ${text}")
+  endif()
+endfunction()

@@ -1,0 +1,27 @@
+// CastChart: the single road from a moment and place to a complete chart.
+#pragma once
+
+#include <string>
+
+#include "common/message.h"
+#include "common/regional.h"
+#include "common/tables.h"
+#include "engine/chart_state.h"
+
+namespace talvorin {
+
+// Everything a cast reads besides the election data and the menu choices.
+struct CastContext {
+    const ProgramOptions& options;
+    const RegionalSettings& regional;
+    const DataTables& tables;   // the Chiron tables
+    LocalDateTime now;          // the present moment, used while the clock runs
+    std::string programFolder;  // for CurrentOrbFile
+};
+
+// Casts into a fresh record and commits it to `chart` only when the cast succeeds. A refused
+// home place (running clock) returns its messages and leaves `chart` untouched.
+Messages CastChart(const ChartChoices& choices, const EnteredMoment& entered,
+                   const CastContext& context, ChartState& chart);
+
+}  // namespace talvorin

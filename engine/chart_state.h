@@ -1,0 +1,101 @@
+// The chart record: the moment and place being cast, the election data the user entered, the
+// menu choices a cast reads, and the computed chart that every drawing and report reads.
+// Arrays are indexed from 1 as the body and cusp numbers read; element 0 is unused.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace talvorin {
+
+inline constexpr int BodyCount = 16;
+// Body indices.
+enum Body : int {
+    Sun = 1,
+    Mercury,
+    Venus,
+    Mars,
+    Jupiter,
+    Saturn,
+    Uranus,
+    Neptune,
+    Pluto,
+    Moon,
+    NorthNode,
+    SouthNode,
+    PartOfFortune,
+    Ascendant,
+    Midheaven,
+    Chiron
+};
+
+using BodyArray = std::array<double, BodyCount + 1>;  // 1..16
+using CuspArray = std::array<double, 14>;             // 1..12 (+ spare 13), 1 = 10th cusp
+
+// The election data: what the data dialog stores and the time steps move.
+struct EnteredMoment {
+    int Month = 1, Day = 1, Year = 2000;
+    int Hour = 12;  // 1..12 on the 12-hour dial
+    int Minute = 0;
+    int PmFlag = 0;  // 1 = P.M.
+    int LongitudeDegrees = 0, LongitudeMinutes = 0;
+    int LatitudeDegrees = 0, LatitudeMinutes = 0;
+    int WestFlag = 1;   // 0 = East, any other value = West
+    int SouthFlag = 0;  // 1 = South
+    float Zone = 0;     // hours added to local time to give UT (west positive)
+    std::string EventText;
+};
+
+// The moment and place of the cast, as the engine reads them.
+struct ChartMoment {
+    int Month = 1, Day = 1, Year = 2000;
+    float TimeHHMM = 12.0f;  // 12-hour dial, hours + minutes/100
+    std::string AmPm = "A.M.";
+    float Zone = 0;
+    float LongitudeDM = 0;  // degrees + minutes/100, west positive
+    float LatitudeDM = 0;   // degrees + minutes/100, north positive
+    std::string EastWest = "WEST", NorthSouth = "NORTH";
+    std::string DateText;
+};
+
+// What the menus choose for a cast (the program reads the checked items).
+struct ChartChoices {
+    char HouseSystemCode = 'P';  // P R K C O E M I
+    bool ClockRunning = false;
+    bool HelioChart = false;
+    bool DeclinationChart = false;
+};
+
+struct ChartState {
+    ChartMoment Moment;
+
+    // Time and angles.
+    double UtFraction = 0, DayNumber = 0, JulianDay = 0, CenturiesT = 0;
+    double Ramc = 0, RamcDegrees = 0, Obliquity = 0, ObliquityDegrees = 0, LatitudeRadians = 0;
+    std::string SiderealTimeText;
+    double AscendantLongitude = 0, MidheavenLongitude = 0;
+
+    // Zodiacs.
+    double Nutation = 0, SvpValue = 0, AyanamsaValue = 0, SvpOffset = 0, AyanamsaOffset = 0;
+
+    // Bodies.
+    BodyArray BodyLongitude{}, ZodiacLongitude{}, BodyLatitude{}, BodyDeclination{};
+    BodyArray NextDayLongitude{}, DailyMotion{}, HelioLongitude{};
+    double MeanNode = 0, TrueNode = -100, NodeLongitude = 0;
+
+    // Houses.
+    char HouseSystemCode = 'P';
+    CuspArray CuspLongitude{}, ComputedCusps{};
+    std::string HousePositions = std::string(10 * BodyCount, ' ');
+    std::string RetrogradeMarks = std::string(BodyCount, ' ');
+
+    // Captions and flags.
+    std::array<std::string, 8> CaptionLines{};  // 1..7
+    std::string ChartCaption;
+    std::array<std::string, BodyCount + 1> BodyNames{};
+    bool NightChart = false, DeclinationChart = false, HelioChart = false, MoonVoid = false;
+    int InputError = 0;
+    std::string CurrentOrbFile;
+};
+
+}  // namespace talvorin
