@@ -17,6 +17,6 @@ struct Message {
     bool operator==(const Message&) const = default;
 };
 
-using Messages = std::vector<Message>;
+using MessageList = std::vector<Message>;
 
 }  // namespace talvorin

@@ -21,7 +21,7 @@ struct CastContext {
 
 // Casts into a fresh record and commits it to `chart` only when the cast succeeds. A refused
 // home place (running clock) returns its messages and leaves `chart` untouched.
-Messages CastChart(const ChartChoices& choices, const EnteredMoment& entered,
-                   const CastContext& context, ChartState& chart);
+MessageList CastChart(const ChartChoices& choices, const EnteredMoment& entered,
+                      const CastContext& context, ChartState& chart);
 
 }  // namespace talvorin

@@ -1,0 +1,26 @@
+// The settings file TALVORIN.INI and the eight data files of the program folder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/tables.h"
+
+namespace talvorin {
+
+struct IniSettings {
+    double FontSize = 10, FontBold = 0, FontItalic = 0;
+    int16_t DataTop = 660, DataLeft = 0, DataHeight = 6540, DataWidth = 9600;
+    int16_t StartScale = 287, TypeChart = 0;
+};
+
+// Reads TALVORIN.INI; anything missing or malformed keeps its default, quietly.
+IniSettings LoadSettings(const std::string& programFolder);
+// Writes the ten lines of TALVORIN.INI. Returns an error message or "".
+std::string SaveSettings(const std::string& programFolder, const IniSettings& settings);
+
+// Reads the eight .DAT files in their order. Returns "" on success, otherwise a message naming
+// the file and what is wrong with it (missing, unreadable, too many values, not a number).
+std::string LoadDataFiles(const std::string& programFolder, DataTables& tables);
+
+}  // namespace talvorin

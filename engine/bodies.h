@@ -1,0 +1,19 @@
+// The bodies of the chart: the Sun, the Moon and its nodes, Mercury to Pluto, and Chiron.
+#pragma once
+
+#include "common/tables.h"
+#include "engine/chart_state.h"
+
+namespace talvorin {
+
+// Reads DayNumber, UtFraction, CenturiesT, Obliquity, CuspLongitude(4), AscendantLongitude,
+// MidheavenLongitude and TrueNode (the -100 sentinel); writes bodies 1-15 of BodyLongitude,
+// BodyLatitude, BodyDeclination, NextDayLongitude and HelioLongitude, MeanNode, TrueNode, the
+// nutation and the sidereal offsets, and RetrogradeMarks for Mercury to Pluto.
+void ComputeBodies(ChartState& chart);
+
+// Chiron from its daily tables: body 16's longitude, declination, heliocentric and next-day
+// longitudes and its retrograde mark; all 0 outside the tables.
+void ComputeChiron(ChartState& chart, const DataTables& tables);
+
+}  // namespace talvorin

@@ -1,0 +1,26 @@
+// Nutation and the two sidereal zodiacs, ecliptic to equatorial conversion, and the
+// rectangular-to-spherical conversion.
+#pragma once
+
+#include "engine/chart_state.h"
+
+namespace talvorin {
+
+// Sets Nutation, SvpValue and AyanamsaValue from CenturiesT and JulianDay.
+void ComputeSiderealOffsets(ChartState& chart);
+
+struct Equatorial {
+    double rightAscensionDeg = 0, declinationDeg = 0;
+};
+// Ecliptic longitude and latitude (degrees) to right ascension and declination.
+Equatorial EclipticToDeclination(double longitudeDeg, double latitudeDeg, double obliquityRad);
+
+struct Spherical {
+    double distance = 0, longitudeDeg = 0, latitudeDeg = 0;
+};
+Spherical RectToSpherical(double x, double y, double z);
+
+// Declinations of the Ascendant and the Midheaven (bodies 14 and 15, zero latitude).
+void ComputeAngleDeclinations(ChartState& chart);
+
+}  // namespace talvorin
