@@ -1,0 +1,80 @@
+#include "engine/zodiac.h"
+
+#include <cmath>
+
+#include "common/angles.h"
+
+namespace talvorin {
+
+namespace {
+
+// The sidereal zero point's distance from the equinox at the 1900 epoch, 23 deg 20' 38.27",
+// and the ayanamsa at the same epoch, 22 deg 27' 37.65" (degrees).
+constexpr double SvpAt1900ArcSec = 84038.27;
+constexpr double AyanamsaAt1900Deg = 22.46045833333;
+constexpr double YearsPerAyanamsaDegree = 71.61;
+constexpr double JulianDay1900 = 2415020.0;
+constexpr double DaysPerJulianYear = 365.25;
+
+}  // namespace
+
+void ComputeSiderealOffsets(ChartState& chart) {
+    const double t = chart.CenturiesT;
+    const double sunMeanLongitude = 279.696678 + 36000.768925 * t + 0.0003025 * t * t;
+    const double moonNode = 259.183275 - 1934.142008 * t + 0.002078 * t * t + 0.0000022 * t * t * t;
+    const double sinNode = SinDeg(moonNode);
+    const double sinTwiceSun = SinDeg(2.0 * sunMeanLongitude);
+
+    chart.Nutation = (-(17.2327 + 0.01737 * t) * sinNode - 1.273 * sinTwiceSun) / 3600.0;
+    // General precession 5025.64" + 1.11" T per century carries the sidereal zero point back.
+    chart.SvpValue = Norm360(
+        (17.2327 * sinNode + 1.273 * sinTwiceSun - (5025.64 + 1.11 * t) * t - SvpAt1900ArcSec) /
+        3600.0);
+    const double yearsSince1900 = (chart.JulianDay - JulianDay1900) / DaysPerJulianYear;
+    chart.AyanamsaValue =
+        AyanamsaAt1900Deg + chart.Nutation + yearsSince1900 / YearsPerAyanamsaDegree;
+}
+
+Equatorial EclipticToDeclination(double longitudeDeg, double latitudeDeg, double obliquityRad) {
+    const double cosLat = CosDeg(latitudeDeg), sinLat = SinDeg(latitudeDeg);
+    const double cosLon = CosDeg(longitudeDeg), sinLon = SinDeg(longitudeDeg);
+    const double cosEps = std::cos(obliquityRad), sinEps = std::sin(obliquityRad);
+    const double x = cosLat * cosLon;
+    const double y = cosLat * sinLon * cosEps - sinLat * sinEps;
+    const double z = cosLat * sinLon * sinEps + sinLat * cosEps;
+    const Spherical s = RectToSpherical(x, y, z);
+    return {s.longitudeDeg, s.latitudeDeg};
+}
+
+Spherical RectToSpherical(double x, double y, double z) {
+    Spherical s;
+    s.distance = std::sqrt(x * x + y * y + z * z);
+    const double rho = std::sqrt(x * x + y * y);
+
+    if (rho == 0.0) {
+        s.latitudeDeg = (z > 0) ? 90.0 : (z < 0) ? -90.0 : 0.0;
+    } else {
+        s.latitudeDeg = RadToDeg(std::atan(z / rho));
+    }
+
+    if (x == 0.0 && y == 0.0) {
+        s.longitudeDeg = 0.0;
+    } else {
+        // Half-angle form: stays defined for every quadrant without dividing by x.
+        const double a = 2.0 * RadToDeg(std::atan(y / (std::fabs(x) + rho)));
+        if (x >= 0)
+            s.longitudeDeg = (y >= 0) ? a : a + 360.0;
+        else
+            s.longitudeDeg = 180.0 - a;
+    }
+    return s;
+}
+
+void ComputeAngleDeclinations(ChartState& chart) {
+    for (int body : {Ascendant, Midheaven}) {
+        chart.BodyDeclination[body] =
+            EclipticToDeclination(chart.BodyLongitude[body], 0.0, chart.Obliquity).declinationDeg;
+    }
+}
+
+}  // namespace talvorin
