@@ -1,0 +1,207 @@
+#include "engine/houses.h"
+
+#include <array>
+#include <cmath>
+
+#include "common/angles.h"
+
+namespace talvorin {
+
+namespace {
+
+// Cusps by house number, 1 = the Ascendant's side, 10 = the Midheaven's side.
+using HouseCusps = std::array<double, 13>;
+
+// The Placidus semi-arc iteration stops when a step moves the semi-arc less than this, or after
+// MaxPlacidusSteps; ten fixed steps leave cusps a quarter of a degree off near latitude 66.
+constexpr double PlacidusTolerance = 1e-10;
+constexpr int MaxPlacidusSteps = 100;
+// A latitude of exactly 0 would make every Placidus semi-arc a right angle at once.
+constexpr double PlacidusEquatorLatitude = 0.00001;
+// Keeps tan H finite at the angular houses of Campanus.
+constexpr double CampanusNudgeDeg = 0.000001;
+
+// The quadrant-correct arc tangent of y / x used by every house formula, in degrees [0, 360).
+double QuadrantAngle(double y, double x) {
+    double a = (x == 0.0) ? (y >= 0 ? Pi / 2 : -Pi / 2) : std::atan(y / x);
+    if (a < 0) a += Pi;
+    if (y < 0) a += Pi;
+    return Norm360(RadToDeg(a));
+}
+
+// Arc cosine in [0, pi] built on the principal form the formulas use.
+double ArcCos(double x) {
+    double a = ArcCosPrincipal(x);
+    return a < 0 ? a + Pi : a;
+}
+
+// Hour angle of house h from the meridian: 90 for the 1st, 180 for the 4th, 360 for the 10th.
+double HouseOffsetDeg(int h) {
+    return 30.0 * h + 60.0;
+}
+
+// The cusp cut by the house circle that meets the equator at RAMC + H with the pole factor
+// poleTan = tan of the circle's pole height (Regiomontanus, Campanus, Meridian).
+double CuspOfEquatorArc(const HouseInputs& in, double arcRad, double poleTan) {
+    const double r = in.ramcRad + arcRad;
+    return QuadrantAngle(
+        std::sin(r), std::cos(r) * std::cos(in.obliquityRad) - poleTan * std::sin(in.obliquityRad));
+}
+
+void OppositeHouses(HouseCusps& c) {
+    for (int h = 7; h <= 12; ++h) c[h] = Norm360(c[h - 6] + 180.0);
+}
+
+HouseCusps Placidus(const HouseInputs& in) {
+    HouseCusps c{};
+    const double ramc = in.ramcRad;
+    c[1] = in.ascendantDeg;
+    c[4] = Norm360(in.midheavenDeg + 180.0);
+    c[5] = Norm360(PlacidusCusp(ramc + DegToRad(30), 3.0, false, in) + 180.0);
+    c[6] = Norm360(PlacidusCusp(ramc + DegToRad(60), 1.5, false, in) + 180.0);
+    c[2] = PlacidusCusp(ramc + DegToRad(120), 1.5, true, in);
+    c[3] = PlacidusCusp(ramc + DegToRad(150), 3.0, true, in);
+    OppositeHouses(c);
+    return c;
+}
+
+HouseCusps Koch(const HouseInputs& in) {
+    HouseCusps c{};
+    const double tanLat = std::tan(in.latitudeRad);
+    // Ascensional difference of the Midheaven degree.
+    const double d = RadToDeg(ArcSin(std::sin(in.ramcRad) * tanLat * std::tan(in.obliquityRad)));
+    for (int h = 1; h <= 12; ++h) {
+        const double hour = Norm360(HouseOffsetDeg(h));
+        const bool rising = hour < 180.0;
+        const double n = rising ? hour / 90.0 - 1.0 : hour / 90.0 - 3.0;
+        const double r = DegToRad(Norm360(RadToDeg(in.ramcRad) + hour + n * d));
+        const double s = rising ? 1.0 : -1.0;
+        c[h] = QuadrantAngle(std::sin(r), std::cos(r) * std::cos(in.obliquityRad) -
+                                              s * tanLat * std::sin(in.obliquityRad));
+    }
+    return c;
+}
+
+HouseCusps Campanus(const HouseInputs& in) {
+    HouseCusps c{};
+    const double tanLat = std::tan(in.latitudeRad);
+    for (int h = 1; h <= 12; ++h) {
+        // The prime vertical's division projected onto the equator.
+        const double hour = DegToRad(HouseOffsetDeg(h) + CampanusNudgeDeg);
+        double a = std::atan(std::tan(hour) * std::cos(in.latitudeRad));
+        if (a < 0) a += Pi;
+        if (std::sin(hour) < 0) a += Pi;
+        c[h] = CuspOfEquatorArc(in, a, tanLat * std::sin(a));
+    }
+    return c;
+}
+
+HouseCusps Regiomontanus(const HouseInputs& in) {
+    HouseCusps c{};
+    const double tanLat = std::tan(in.latitudeRad);
+    for (int h = 1; h <= 12; ++h) {
+        const double hour = DegToRad(HouseOffsetDeg(h));
+        c[h] = CuspOfEquatorArc(in, hour, std::sin(hour) * tanLat);
+    }
+    return c;
+}
+
+HouseCusps Meridian(const HouseInputs& in) {
+    HouseCusps c{};
+    for (int h = 1; h <= 12; ++h) c[h] = CuspOfEquatorArc(in, DegToRad(HouseOffsetDeg(h)), 0.0);
+    return c;
+}
+
+HouseCusps Morinus(const HouseInputs& in) {
+    HouseCusps c{};
+    for (int h = 1; h <= 12; ++h) {
+        const double r = in.ramcRad + DegToRad(HouseOffsetDeg(h));
+        c[h] = QuadrantAngle(std::sin(r) * std::cos(in.obliquityRad), std::cos(r));
+    }
+    return c;
+}
+
+HouseCusps Porphyry(const HouseInputs& in) {
+    HouseCusps c{};
+    const double asc = in.ascendantDeg, mc = in.midheavenDeg;
+    const double ic = Norm360(mc + 180.0);
+    double upperQuadrant = asc - mc;  // MC to Ascendant, the same arc as IC to Descendant
+    if (upperQuadrant < 0) upperQuadrant += 360.0;
+    double lowerQuadrant = ic - asc;  // Ascendant to IC
+    if (lowerQuadrant < 0) lowerQuadrant += 360.0;
+    c[5] = Norm360(ic + upperQuadrant / 3.0);
+    c[6] = Norm360(ic + 2.0 * upperQuadrant / 3.0);
+    c[1] = asc;
+    c[2] = Norm360(asc + lowerQuadrant / 3.0);
+    c[3] = Norm360(asc + 2.0 * lowerQuadrant / 3.0);
+    c[4] = Norm360(asc + lowerQuadrant);
+    OppositeHouses(c);
+    return c;
+}
+
+// The 10th cusp is Ascendant + 270, not the Midheaven.
+HouseCusps Equal(const HouseInputs& in) {
+    HouseCusps c{};
+    c[1] = in.ascendantDeg;
+    for (int h = 2; h <= 12; ++h) c[h] = Norm360(c[h - 1] + 30.0);
+    return c;
+}
+
+HouseCusps CuspsByHouse(char system, const HouseInputs& in) {
+    switch (system) {
+        case 'P':
+            return Placidus(in);
+        case 'K':
+            return Koch(in);
+        case 'C':
+            return Campanus(in);
+        case 'O':
+            return Porphyry(in);
+        case 'E':
+            return Equal(in);
+        case 'M':
+            return Meridian(in);
+        case 'I':
+            return Morinus(in);
+        default:
+            return Regiomontanus(in);
+    }
+}
+
+}  // namespace
+
+double PlacidusCusp(double startRaRad, double divisor, bool lowerHalf, const HouseInputs& in) {
+    const double latitude = (in.latitudeRad == 0.0) ? PlacidusEquatorLatitude : in.latitudeRad;
+    const double k = lowerHalf ? 1.0 : -1.0;
+    const double poleFactor = std::tan(in.obliquityRad) * std::tan(latitude);
+    double ra = startRaRad;
+    double previousArc = 0;
+    for (int step = 0; step < MaxPlacidusSteps; ++step) {
+        // Semi-arc of the point at right ascension ra: diurnal above, nocturnal below.
+        const double semiArc = ArcCos(k * std::sin(ra) * poleFactor);
+        ra = lowerHalf ? in.ramcRad + Pi - semiArc / divisor : in.ramcRad + semiArc / divisor;
+        if (step > 0 && std::fabs(semiArc - previousArc) < PlacidusTolerance) break;
+        previousArc = semiArc;
+    }
+    return QuadrantAngle(std::sin(ra), std::cos(ra) * std::cos(in.obliquityRad));
+}
+
+CuspArray HouseCuspsOf(char system, const HouseInputs& in) {
+    const HouseCusps byHouse = CuspsByHouse(system, in);
+    CuspArray cusps{};
+    // Cusp index order starts at the Midheaven: index 1 = 10th, 4 = 1st, 12 = 9th.
+    for (int h = 1; h <= 12; ++h) {
+        const int index = (h <= 9) ? h + 3 : h - 9;
+        cusps[static_cast<std::size_t>(index)] = Norm360(byHouse[static_cast<std::size_t>(h)]);
+    }
+    return cusps;
+}
+
+void ComputeHouseCusps(ChartState& chart) {
+    const HouseInputs in{chart.Ramc, chart.Obliquity, chart.LatitudeRadians,
+                         chart.AscendantLongitude, chart.MidheavenLongitude};
+    const CuspArray cusps = HouseCuspsOf(chart.HouseSystemCode, in);
+    for (int i = 1; i <= 12; ++i) chart.CuspLongitude[i] = cusps[i];
+}
+
+}  // namespace talvorin

@@ -1,0 +1,119 @@
+#include "engine/time_angles.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/angles.h"
+#include "common/numeric.h"
+
+namespace talvorin {
+
+namespace {
+
+constexpr double JulianDay1900 = 2415020.0;
+constexpr double DaysPerCentury = 36525.0;
+// Julian-calendar day number of 15 October 1582, the first Gregorian day.
+constexpr double FirstGregorianJulianNumber = 2299171.0;
+
+// Two digits of a whole number of hours, minutes or seconds as the text shows them.
+std::string TwoDigits(double value) {
+    const std::string text = Str(value);
+    std::string digits(2, '0');
+    digits[1] = text.back();
+    if (value >= 10 && text.size() >= 2) digits[0] = text[text.size() - 2];
+    return digits;
+}
+
+}  // namespace
+
+double SignedDmToDecimal(double dm) {
+    double magnitude = DmToDecimal(std::fabs(dm));
+    return dm < 0 ? -magnitude : magnitude;
+}
+
+double UtFractionOf(double timeHHMM, const std::string& amPm, double zoneHours) {
+    // 12.xx on the dial is just after midnight (A.M.) or just after noon (P.M.).
+    double h = timeHHMM;
+    if (Int(h) >= 12) h -= 12;
+    double fraction = (DmToDecimal(h) + zoneHours) / 24.0;
+    return amPm == "P.M." ? fraction + 0.5 : fraction;
+}
+
+double JulianDayNumber(int year, int month, int day) {
+    // Months counted from March of the year -4800.
+    const double months = (year + 4800.0) * 12.0 + month - 3.0;
+    const double monthInYear = months - 12.0 * Int(months / 12.0);
+    double n =
+        Int((365.0 * months + 2.0 * monthInYear + 7.0) / 12.0) + day + Int(months / 48.0) - 32083.0;
+    // The Gregorian calendar begins with 15 October 1582 itself (the day after 4 October).
+    if (n >= FirstGregorianJulianNumber) {
+        n += Int(months / 4800.0) - Int(months / 1200.0) + 38.0;
+    }
+    return n;
+}
+
+double CenturiesFrom1900(double dayNumber, double utFraction) {
+    return (dayNumber - JulianDay1900 + utFraction - 0.5) / DaysPerCentury;
+}
+
+double SiderealHoursAt(double centuriesT) {
+    const double t = centuriesT;
+    return (8640184.54 * t + 23925.836 + 0.0929 * t * t) / 3600.0;
+}
+
+double RamcOf(double centuriesT, double utFraction, double longitudeWestDeg) {
+    const double g = (utFraction * 24.0 + SiderealHoursAt(centuriesT)) / 24.0;
+    return DegToRad(Norm360((g - Int(g)) * 24.0 * 15.0 - longitudeWestDeg));
+}
+
+double ObliquityDegreesAt(double centuriesT) {
+    const double t = centuriesT;
+    return 23.4522944 - 0.0130125 * t - 0.000001639 * t * t + 0.000000503 * t * t * t;
+}
+
+double MidheavenOf(double ramcRad, double obliquityRad) {
+    return Norm360(RadToDeg(
+        RectToPolar(std::cos(ramcRad) * std::cos(obliquityRad), std::sin(ramcRad)).angleRad));
+}
+
+double AscendantOf(double ramcRad, double obliquityRad, double latitudeRad) {
+    // Rotate the local east vector from the equator to the ecliptic.
+    const Polar east =
+        RectToPolar(std::cos(latitudeRad) * std::sin(ramcRad), std::sin(latitudeRad));
+    const Rect rotated = PolarToRect(east.angleRad - obliquityRad, east.radius);
+    const Polar b = RectToPolar(std::cos(latitudeRad) * std::cos(ramcRad), rotated.y);
+    return Norm360(RadToDeg(b.angleRad) + 90.0);
+}
+
+std::string SiderealTimeTextOf(double ramcRad, double latitudeRad) {
+    double s = RadToDeg(ramcRad);
+    if (latitudeRad < 0) s = Norm360(s + 180.0);
+    const double h = s / 15.0;
+    const double hours = Int(h);
+    const double minutes = Int((h - hours) * 60.0);
+    const double seconds = Int(((h - hours) * 60.0 - minutes) * 60.0);
+    return TwoDigits(hours) + "H  " + TwoDigits(minutes) + "M  " + TwoDigits(seconds) + "S ";
+}
+
+void ComputeTimeAndAngles(ChartState& chart) {
+    const ChartMoment& m = chart.Moment;
+    chart.UtFraction = UtFractionOf(m.TimeHHMM, m.AmPm, m.Zone);
+
+    const double longitudeWest = SignedDmToDecimal(m.LongitudeDM);
+    chart.LatitudeRadians = DegToRad(SignedDmToDecimal(m.LatitudeDM));
+
+    chart.DayNumber = JulianDayNumber(m.Year, m.Month, m.Day);
+    chart.JulianDay = chart.DayNumber + chart.UtFraction - 0.5;
+    chart.CenturiesT = CenturiesFrom1900(chart.DayNumber, chart.UtFraction);
+
+    chart.Ramc = RamcOf(chart.CenturiesT, chart.UtFraction, longitudeWest);
+    chart.RamcDegrees = RadToDeg(chart.Ramc);
+    chart.ObliquityDegrees = ObliquityDegreesAt(chart.CenturiesT);
+    chart.Obliquity = DegToRad(chart.ObliquityDegrees);
+
+    chart.MidheavenLongitude = MidheavenOf(chart.Ramc, chart.Obliquity);
+    chart.AscendantLongitude = AscendantOf(chart.Ramc, chart.Obliquity, chart.LatitudeRadians);
+    chart.SiderealTimeText = SiderealTimeTextOf(chart.Ramc, chart.LatitudeRadians);
+}
+
+}  // namespace talvorin
