@@ -37,7 +37,7 @@ OPTIONS = [
     (22, 40, "home place: latitude, degrees"),
     (23, 43, "home place: latitude, minutes"),
     (24, 0, "home place: latitude direction (0 = North, -1 = South)"),
-    (27, 1, "house system: 1 Plac. 2 Regio. 3 Koch 4 Camp. 5 Porph. 6 Equal 7 Mer. 8 Mor."),
+    (27, 1, "house system at start: 1 Placidus (2 to 8: see the Options help)"),
     (28, 0, "American wheel: alternative layout of the body entries (1 = on)"),
     (29, 0, "lunar node: 1 = true node, 0 = mean node"),
     (30, 0, "combustion orb, other sign than the Sun: under the beams (1 = yes)"),
