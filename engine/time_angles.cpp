@@ -77,11 +77,13 @@ double MidheavenOf(double ramcRad, double obliquityRad) {
 }
 
 double AscendantOf(double ramcRad, double obliquityRad, double latitudeRad) {
-    // Rotate the local east vector from the equator to the ecliptic.
-    const Polar east =
+    // Rotate the zenith from equatorial to ecliptic axes; the Ascendant lies 90 degrees ahead of
+    // the zenith's projection on the ecliptic. The projection's second axis is the rotated
+    // first coordinate, which makes this atan2(cos RAMC, -(sin RAMC cos e + tan lat sin e)).
+    const Polar zenith =
         RectToPolar(std::cos(latitudeRad) * std::sin(ramcRad), std::sin(latitudeRad));
-    const Rect rotated = PolarToRect(east.angleRad - obliquityRad, east.radius);
-    const Polar b = RectToPolar(std::cos(latitudeRad) * std::cos(ramcRad), rotated.y);
+    const Rect rotated = PolarToRect(zenith.angleRad - obliquityRad, zenith.radius);
+    const Polar b = RectToPolar(std::cos(latitudeRad) * std::cos(ramcRad), rotated.x);
     return Norm360(RadToDeg(b.angleRad) + 90.0);
 }
 
