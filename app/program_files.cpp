@@ -1,0 +1,105 @@
+#include "app/program_files.h"
+
+#include <cmath>
+#include <limits>
+#include <span>
+#include <variant>
+
+#include "app/data_numbers.h"
+#include "app/settings_text.h"
+#include "common/numeric.h"
+#include "common/text_file.h"
+
+namespace talvorin {
+
+namespace {
+
+constexpr const char* SettingsFile = "TALVORIN.INI";
+constexpr std::size_t MaxSettingsBytes = 1u << 20;
+// The largest data file, CHIRON.DAT, is about 1.5 MB; a file far beyond that is not ours.
+constexpr std::size_t MaxDataFileBytes = 16u << 20;
+
+bool FitsInt16(double v) {
+    if (!std::isfinite(v)) return false;
+    long r = RoundHalfEven(v);
+    return r >= INT16_MIN && r <= INT16_MAX;
+}
+
+bool FitsSingle(double v) {
+    return std::fabs(v) <= std::numeric_limits<float>::max();
+}
+
+// One column of a data file: the array that receives every perRecord-th value.
+using Column = std::variant<std::span<int16_t>, std::span<float>>;
+
+struct DataFile {
+    const char* name;
+    std::vector<Column> columns;  // one per value of a record
+};
+
+void Store(const Column& column, std::size_t entry, double value) {
+    if (auto* whole = std::get_if<std::span<int16_t>>(&column)) {
+        (*whole)[entry] = RoundHalfEven16(value);
+    } else {
+        std::get<std::span<float>>(column)[entry] = static_cast<float>(value);
+    }
+}
+
+std::size_t Entries(const Column& column) {
+    return std::visit([](auto span) { return span.size(); }, column);
+}
+
+bool IsSingle(const Column& column) {
+    return std::holds_alternative<std::span<float>>(column);
+}
+
+// Reads one data file into its columns. Returns "" or a message naming the file.
+std::string ReadDataFile(const std::string& folder, const DataFile& file) {
+    std::string path = JoinPath(folder, file.name);
+    FileText text = ReadWholeFile(path, MaxDataFileBytes);
+    if (!text.ok()) return "The data file " + path + " " + text.error + ".";
+    const std::size_t perRecord = file.columns.size();
+    DataNumbers numbers = ParseDataNumbers(text.content, Entries(file.columns[0]), perRecord,
+                                           IsSingle(file.columns[0]) ? FitsSingle : FitsInt16);
+    if (!numbers.error.empty()) {
+        return "The data file " + path + " is damaged: " + numbers.error + ".";
+    }
+    for (std::size_t i = 0; i < numbers.values.size(); ++i) {
+        Store(file.columns[i % perRecord], i / perRecord, numbers.values[i]);
+    }
+    return {};
+}
+
+}  // namespace
+
+IniSettings LoadSettings(const std::string& programFolder) {
+    FileText text = ReadWholeFile(JoinPath(programFolder, SettingsFile), MaxSettingsBytes);
+    return text.ok() ? ParseSettingsText(text.content) : IniSettings{};
+}
+
+std::string SaveSettings(const std::string& programFolder, const IniSettings& settings) {
+    std::string path = JoinPath(programFolder, SettingsFile);
+    std::string error = WriteFileAtomically(path, FormatSettingsText(settings));
+    return error.empty() ? error : path + " " + error;
+}
+
+std::string LoadDataFiles(const std::string& programFolder, DataTables& tables) {
+    const DataFile files[] = {
+        {"HCDATA.DAT", {std::span<int16_t>(tables.HCDATA)}},
+        {"RADIUS.DAT", {std::span<int16_t>(tables.RADIUS)}},
+        {"ALMUTD1.DAT", {std::span<int16_t>(tables.AlmutenDay1)}},
+        {"ALMUTD2.DAT", {std::span<int16_t>(tables.AlmutenDay2)}},
+        {"ALMUTN1.DAT", {std::span<int16_t>(tables.AlmutenNight1)}},
+        {"ALMUTN2.DAT", {std::span<int16_t>(tables.AlmutenNight2)}},
+        {"CHIRON.DAT",
+         {std::span<float>(tables.ChironGeoLongitude), std::span<float>(tables.ChironDeclination)}},
+        {"CHIRON_HELIO.DAT", {std::span<float>(tables.ChironHelioLongitude)}},
+    };
+    for (const DataFile& file : files) {
+        std::string error = ReadDataFile(programFolder, file);
+        if (!error.empty()) return error;
+    }
+    return {};
+}
+
+}  // namespace talvorin

@@ -1,0 +1,81 @@
+#include "app/settings_text.h"
+
+#include <cstdint>
+
+#include "common/numeric.h"
+#include "common/text_file.h"
+
+namespace talvorin {
+
+namespace {
+
+constexpr const char* Header = "[Talvorin] - Do NOT change the order of these variables.";
+
+// One key of the file: where its value lives and the test a value must pass to be taken.
+struct Key {
+    const char* name;
+    double IniSettings::*real;    // the three font values are kept as read
+    int16_t IniSettings::*whole;  // the others are rounded half to even
+    bool (*accepts)(double value);
+};
+
+bool Any(double) {
+    return true;
+}
+bool Positive(double v) {
+    return v > 0;
+}
+bool ReadableFontSize(double v) {
+    return v >= 7.75;
+}
+
+// In the order of the file.
+constexpr Key Keys[] = {
+    {"FontSize", &IniSettings::FontSize, nullptr, ReadableFontSize},
+    {"FontBold", &IniSettings::FontBold, nullptr, Any},
+    {"FontItalic", &IniSettings::FontItalic, nullptr, Any},
+    {"DataTop", nullptr, &IniSettings::DataTop, Positive},
+    {"DataLeft", nullptr, &IniSettings::DataLeft, Any},
+    {"DataHeight", nullptr, &IniSettings::DataHeight, Positive},
+    {"DataWidth", nullptr, &IniSettings::DataWidth, Positive},
+    {"StartScale", nullptr, &IniSettings::StartScale, Any},
+    {"TypeChart", nullptr, &IniSettings::TypeChart, Any},
+};
+
+bool FitsInt16(double v) {
+    long r = RoundHalfEven(v);
+    return r >= INT16_MIN && r <= INT16_MAX;
+}
+
+}  // namespace
+
+IniSettings ParseSettingsText(std::string_view text) {
+    IniSettings settings;
+    for (const std::string& line : SplitLines(std::string(text))) {
+        std::size_t eq = line.find('=');
+        double value = ValueOf(eq == std::string::npos ? std::string_view(line)
+                                                       : std::string_view(line).substr(eq + 1));
+        for (const Key& key : Keys) {
+            if (!line.starts_with(key.name)) continue;
+            if (!key.accepts(value)) continue;
+            if (key.whole && !FitsInt16(value)) return settings;  // an overflow ends the reading
+            if (key.real) {
+                settings.*key.real = value;
+            } else {
+                settings.*key.whole = RoundHalfEven16(value);
+            }
+        }
+    }
+    return settings;
+}
+
+std::string FormatSettingsText(const IniSettings& settings) {
+    std::string text = std::string(Header) + "\r\n";
+    for (const Key& key : Keys) {
+        double value = key.real ? settings.*key.real : settings.*key.whole;
+        text += std::string(key.name) + "=" + Str(value) + "\r\n";
+    }
+    return text;
+}
+
+}  // namespace talvorin

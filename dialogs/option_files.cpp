@@ -1,0 +1,77 @@
+#include "dialogs/option_files.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "common/text_file.h"
+#include "dialogs/value_lines.h"
+
+namespace talvorin {
+
+namespace {
+
+// The options and orb files are a few kilobytes; anything far larger is not one of them.
+constexpr std::size_t MaxValueFileBytes = 1u << 20;
+constexpr const char* OptionsFile = "OPTIONS.OPT";
+constexpr const char* MasterOptionsFile = "OPTIONS.MST";
+
+// Reads the value lines of `path` into values[1..]; entries past the file's last line keep theirs.
+template <std::size_t N>
+std::string ReadValueFile(const std::string& path, std::array<float, N>& values) {
+    FileText file = ReadWholeFile(path, MaxValueFileBytes);
+    if (!file.ok()) return path + " " + file.error;
+    std::vector<float> read = ParseValueLines(file.content, static_cast<int>(N) - 1);
+    std::copy(read.begin(), read.end(), values.begin() + 1);
+    return {};
+}
+
+// The editor's text as the file's lines: its final line end is dropped (only when it is there,
+// so a text whose last line end was deleted loses no character), every line ends with CR LF.
+std::string EditorTextAsFile(std::string_view text) {
+    if (text.ends_with("\r\n")) {
+        text.remove_suffix(2);
+    } else if (text.ends_with('\n') || text.ends_with('\r')) {
+        text.remove_suffix(1);
+    }
+    std::string content;
+    content.reserve(text.size() + 2);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            content += "\r\n";
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            content.push_back(c);
+        }
+    }
+    return content + "\r\n";
+}
+
+}  // namespace
+
+std::string LoadProgramOptions(const std::string& programFolder, ProgramOptions& options) {
+    return ReadValueFile(JoinPath(programFolder, OptionsFile), options.value);
+}
+
+std::string SaveOptionsText(const std::string& programFolder, const std::string& editorText,
+                            ProgramOptions& options) {
+    std::string path = JoinPath(programFolder, OptionsFile);
+    std::string error = WriteFileAtomically(path, EditorTextAsFile(editorText));
+    if (!error.empty()) return path + " " + error;
+    return LoadProgramOptions(programFolder, options);
+}
+
+std::string RestoreDefaultOptions(const std::string& programFolder) {
+    FileText master = ReadWholeFile(JoinPath(programFolder, MasterOptionsFile), MaxValueFileBytes);
+    if (master.ok() &&
+        WriteFileAtomically(JoinPath(programFolder, OptionsFile), master.content).empty()) {
+        return {};
+    }
+    return "Error in operation. Cannot do what is requested.";
+}
+
+std::string ReadOrbFile(const std::string& path, OrbTable& orbs) {
+    return ReadValueFile(path, orbs.value);
+}
+
+}  // namespace talvorin
