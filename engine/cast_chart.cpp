@@ -1,0 +1,163 @@
+#include "engine/cast_chart.h"
+
+#include "common/angles.h"
+#include "common/text_file.h"
+#include "engine/bodies.h"
+#include "engine/chart_moment.h"
+#include "engine/chart_text.h"
+#include "engine/house_positions.h"
+#include "engine/houses.h"
+#include "engine/time_angles.h"
+#include "engine/zodiac.h"
+
+namespace talvorin {
+
+namespace {
+
+// The 9-character names the driver writes (bodies 12, 15 and 16 keep what they held).
+constexpr struct {
+    int body;
+    const char* name;
+} DriverBodyNames[] = {
+    {Sun, "SUN      "},       {Mercury, "MERCURY  "},   {Venus, "VENUS    "},
+    {Mars, "MARS     "},      {Jupiter, "JUPITER  "},   {Saturn, "SATURN   "},
+    {Uranus, "URANUS   "},    {Neptune, "NEPTUNE  "},   {Pluto, "PLUTO    "},
+    {Moon, "MOON     "},      {NorthNode, "NN       "}, {PartOfFortune, "PART F.  "},
+    {Ascendant, "ASCENDANT"},
+};
+
+// Cusps of the declination and heliocentric wheels: the 1st house at 0, the 10th at 270.
+constexpr double FixedCusps[13] = {0, 270, 300, 330, 0, 30, 60, 90, 120, 150, 180, 210, 240};
+
+double FortuneLongitude(const ChartState& chart, const ProgramOptions& options) {
+    const double asc = chart.AscendantLongitude;
+    const double sun = chart.BodyLongitude[Sun], moon = chart.BodyLongitude[Moon];
+    const float rule = options[31];
+    const bool sunMinusMoon = rule == 1 || (rule != 0 && chart.NightChart);
+    return Norm360(sunMinusMoon ? asc + sun - moon : asc + moon - sun);
+}
+
+// Daily motion folded into [-180, 180].
+double FoldedMotion(double nextDay, double today) {
+    double motion = nextDay - today;
+    if (motion > 180) motion -= 360;
+    if (motion < -180) motion += 360;
+    return motion;
+}
+
+// Shifts the zodiac-dependent values to the sidereal zodiac of option 123 (1 SVP, 2 ayanamsa).
+void ApplyZodiac(ChartState& chart, const ProgramOptions& options) {
+    double shift = 0;
+    if (options[123] == 1)
+        shift = chart.SvpOffset;
+    else if (options[123] == 2)
+        shift = -chart.AyanamsaOffset;
+    else
+        return;
+    for (int i = 1; i <= 13; ++i) chart.ComputedCusps[i] = Norm360(chart.ComputedCusps[i] + shift);
+    for (int i = 1; i <= BodyCount; ++i) {
+        chart.ZodiacLongitude[i] = Norm360(chart.ZodiacLongitude[i] + shift);
+    }
+    chart.NodeLongitude = Norm360(chart.NodeLongitude + shift);
+    chart.TrueNode = Norm360(chart.TrueNode + shift);
+}
+
+// A declination d is drawn at |d| x 6 when south, at d x 6 + 180 when north.
+double DeclinationWheelLongitude(double declination) {
+    return declination < 0 ? -declination * 6.0 : Norm360(declination * 6.0 + 180.0);
+}
+
+// The arrays the wheel displays, by chart kind.
+void SetDisplayArrays(ChartState& chart, const ChartChoices& choices, const BodyArray& helioCopy,
+                      const std::string& savedMarks) {
+    const bool fixedCusps = choices.DeclinationChart || choices.HelioChart;
+    for (int i = 1; i <= 12; ++i) {
+        chart.CuspLongitude[i] = fixedCusps ? FixedCusps[i] : chart.ComputedCusps[i];
+    }
+    if (!fixedCusps) chart.CuspLongitude[13] = chart.ComputedCusps[13];
+
+    if (choices.DeclinationChart) {
+        for (int i = 1; i <= BodyCount; ++i) {
+            chart.BodyLongitude[i] = DeclinationWheelLongitude(chart.BodyDeclination[i]);
+        }
+        chart.RetrogradeMarks = std::string(BodyCount, ' ');
+        return;
+    }
+    if (choices.HelioChart) {
+        chart.CaptionLines[1] = chart.ChartCaption + " - heliocentric";
+        chart.BodyLongitude = helioCopy;
+    } else {
+        chart.BodyLongitude = chart.ZodiacLongitude;
+    }
+    chart.RetrogradeMarks = savedMarks;
+}
+
+}  // namespace
+
+MessageList CastChart(const ChartChoices& choices, const EnteredMoment& entered,
+                      const CastContext& context, ChartState& chart) {
+    const ProgramOptions& options = context.options;
+    ChartState next;
+    next.HouseSystemCode = choices.HouseSystemCode;
+    next.HelioChart = choices.HelioChart;
+    next.BodyNames = chart.BodyNames;
+    for (const auto& entry : DriverBodyNames) next.BodyNames[entry.body] = entry.name;
+
+    if (choices.ClockRunning) {
+        MessageList refused = CheckHomePlace(options, choices.HouseSystemCode);
+        if (!refused.empty()) return refused;  // the previous chart stays as it was
+        next.ChartCaption = "Now";
+        next.Moment = MomentFromClock(context.now, options, context.regional);
+    } else {
+        next.ChartCaption = entered.EventText + " - election chart";
+        next.Moment = MomentFromElection(entered, context.regional);
+    }
+
+    next.TrueNode = -100;
+    ComputeTimeAndAngles(next);
+    ComputeHouseCusps(next);
+    next.ComputedCusps = next.CuspLongitude;
+
+    ComputeBodies(next);
+    AssignHouses(next);
+    next.NightChart = SunHouseNumber(next) < 7;
+    next.BodyLongitude[PartOfFortune] = FortuneLongitude(next, options);
+
+    ComputeChiron(next, context.tables);
+    AssignHouses(next);
+
+    // The reports print NodeLongitude as the mean node beside TrueNode.
+    next.NodeLongitude = next.BodyLongitude[NorthNode];
+    ComputeAngleDeclinations(next);
+    if (options[29] == 1) {
+        next.BodyLongitude[NorthNode] = next.TrueNode;
+        next.BodyLongitude[SouthNode] = Norm360(next.TrueNode + 180);
+    }
+    next.SvpOffset = Norm360(next.SvpValue);
+    next.AyanamsaOffset = Norm360(next.AyanamsaValue);
+
+    next.ZodiacLongitude = next.BodyLongitude;
+    const BodyArray helioCopy = next.HelioLongitude;
+    for (int i = 1; i <= BodyCount; ++i) {
+        next.DailyMotion[i] = FoldedMotion(next.NextDayLongitude[i], next.BodyLongitude[i]);
+    }
+    const std::string savedMarks = next.RetrogradeMarks;
+    ApplyZodiac(next, options);
+
+    next.DeclinationChart = choices.DeclinationChart;
+    BuildCaptionLines(next, context.regional);
+    if (next.DeclinationChart) next.CaptionLines[1] = next.ChartCaption + " - declinations";
+    next.CurrentOrbFile = JoinPath(context.programFolder, "NATAL.ORB");
+
+    SetDisplayArrays(next, choices, helioCopy, savedMarks);
+    AssignHouses(next);
+    if (choices.HelioChart)
+        next.MoonVoid = chart.MoonVoid;  // a heliocentric chart leaves the test as it was
+    else
+        TestMoonVoid(next, options);
+
+    chart = std::move(next);
+    return {};
+}
+
+}  // namespace talvorin

@@ -1,0 +1,92 @@
+#include "engine/chart_moment.h"
+
+#include <cmath>
+
+#include "common/numeric.h"
+
+namespace talvorin {
+
+namespace {
+
+// Plain number text with its leading blank trimmed.
+std::string Trimmed(double value) {
+    std::string text = Str(value);
+    return text[0] == ' ' ? text.substr(1) : text;
+}
+
+void SetDirections(ChartMoment& m) {
+    m.EastWest = m.LongitudeDM >= 0 ? "WEST" : "EAST";
+    m.NorthSouth = m.LatitudeDM < 0 ? "SOUTH" : "NORTH";
+}
+
+Message Warning(const char* text) {
+    return {text, "Warning!", MessageIcon::Information};
+}
+
+}  // namespace
+
+std::string DateTextOf(int month, int day, int year, const RegionalSettings& regional) {
+    const std::string m = Trimmed(month), d = Trimmed(day), y = Trimmed(year);
+    switch (regional.DateOrder) {
+        case 1:
+            return d + "/" + m + "/" + y;
+        case 2:
+            return y + "/" + m + "/" + d;
+        default:
+            return m + "/" + d + "/" + y;
+    }
+}
+
+ChartMoment MomentFromElection(const EnteredMoment& e, const RegionalSettings& regional) {
+    ChartMoment m;
+    m.Month = e.Month;
+    m.Day = e.Day;
+    m.Year = e.Year;
+    m.TimeHHMM = static_cast<float>(e.Hour + e.Minute / 100.0);
+    m.AmPm = e.PmFlag == 1 ? "P.M." : "A.M.";
+    m.DateText = DateTextOf(e.Month, e.Day, e.Year, regional);
+    m.Zone = e.Zone;
+    const float longitude = static_cast<float>(e.LongitudeDegrees + e.LongitudeMinutes / 100.0);
+    m.LongitudeDM = e.WestFlag == 0 ? -longitude : longitude;
+    const float latitude = static_cast<float>(e.LatitudeDegrees + e.LatitudeMinutes / 100.0);
+    m.LatitudeDM = e.SouthFlag == 1 ? -latitude : latitude;
+    SetDirections(m);
+    return m;
+}
+
+ChartMoment MomentFromClock(const LocalDateTime& now, const ProgramOptions& options,
+                            const RegionalSettings& regional) {
+    ChartMoment m;
+    m.Month = now.month;
+    m.Day = now.day;
+    m.Year = now.year;
+    // 0 h is 12 A.M., 13-23 h are 1-11 P.M.
+    int dialHour = now.hour;
+    if (dialHour == 0) dialHour = 12;
+    if (dialHour > 12) dialHour -= 12;
+    m.TimeHHMM = static_cast<float>(dialHour + now.minute / 100.0);
+    m.AmPm = now.hour >= 12 ? "P.M." : "A.M.";
+    m.DateText = DateTextOf(now.month, now.day, now.year, regional);
+    m.Zone = options[18];
+    const float longitude = static_cast<float>(options[19] + options[20] / 100.0);
+    m.LongitudeDM = options[21] == -1 ? -longitude : longitude;
+    const float latitude = static_cast<float>(options[22] + options[23] / 100.0);
+    m.LatitudeDM = options[24] == -1 ? -latitude : latitude;
+    SetDirections(m);
+    return m;
+}
+
+MessageList CheckHomePlace(const ProgramOptions& options, char houseSystemCode) {
+    MessageList messages;
+    const bool anyLatitude = houseSystemCode == 'M' || houseSystemCode == 'I';
+    const double degrees = std::fabs(options[22]), minutes = options[23];
+    if (!anyLatitude && (degrees > 66 || (degrees == 66 && minutes > 0))) {
+        messages.push_back(Warning(LatitudeTooHighText));
+    }
+    if (options[18] < -13 || options[18] > 12) messages.push_back(Warning(NatalInputErrorText));
+    if (options[19] > 180 || options[20] > 59) messages.push_back(Warning(NatalInputErrorText));
+    if (options[23] > 59) messages.push_back(Warning(NatalInputErrorText));
+    return messages;
+}
+
+}  // namespace talvorin

@@ -1,0 +1,25 @@
+// The text block printed on the wheel and the coordinate text shared with the report header.
+#pragma once
+
+#include <string>
+
+#include "common/regional.h"
+#include "engine/chart_state.h"
+
+namespace talvorin {
+
+// |value| formatted "##0.00" with the decimal point replaced by the lower-case first letter of
+// the direction word: (74.00, "WEST") -> "74w00", (-40.43, "SOUTH") -> "40s43".
+std::string FormatCoordinate(double value, const std::string& direction);
+
+// "Placidus", "Regiomontanus", "Koch", "Campanus", "Porphyry", "Equal", "Meridian", "Morinus";
+// any other letter is computed as Regiomontanus and named so.
+std::string HouseSystemName(char houseSystemCode);
+
+// Caption line 3: "10.30 A.M. ( 5)".
+std::string TimeCaptionOf(const ChartMoment& moment, const RegionalSettings& regional);
+
+// CaptionLines 1-7 from ChartCaption, Moment, SiderealTimeText and HouseSystemCode.
+void BuildCaptionLines(ChartState& chart, const RegionalSettings& regional);
+
+}  // namespace talvorin
