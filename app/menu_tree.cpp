@@ -1,0 +1,150 @@
+#include "app/menu_tree.h"
+
+#include <array>
+
+namespace talvorin {
+
+namespace {
+
+using K = MenuRowKind;
+
+constexpr MenuRow Menu(std::string_view name, std::string_view caption) {
+    return {name, caption, "", K::Menu, false, "", false};
+}
+constexpr MenuRow Item(std::string_view name, std::string_view caption,
+                       std::string_view shortcut = "") {
+    return {name, caption, shortcut, K::Item, false, "", false};
+}
+constexpr MenuRow Check(std::string_view name, std::string_view caption, std::string_view shortcut,
+                        std::string_view group = "", bool checked = false) {
+    return {name, caption, shortcut, K::Item, true, group, checked};
+}
+constexpr MenuRow Split(std::string_view name) {
+    return {name, "-", "", K::Separator, false, "", false};
+}
+constexpr MenuRow Command(std::string_view name, std::string_view caption) {
+    return {name, caption, "", K::Command, false, "", false};
+}
+
+constexpr auto Tree = std::to_array<MenuRow>({
+    Menu("mnuFile", "&File"),
+    Item("mnuFileExit", "E&xit", "F12"),
+
+    Menu("mnuHouseSystem", "&House"),
+    Check("mnuHousePlacidus", "&Placidus", "Ctrl+F2", "house", true),
+    Check("mnuHouseRegiomontanus", "&Regiomontanus", "Ctrl+F3", "house"),
+    Check("mnuHouseKoch", "&Koch", "Ctrl+F4", "house"),
+    Check("mnuHouseCampanus", "&Campanus", "Ctrl+F5", "house"),
+    Check("mnuHousePorphyry", "P&orphyry", "Ctrl+F6", "house"),
+    Check("mnuHouseEqual", "&Equal", "Ctrl+F7", "house"),
+    Check("mnuHouseMeridian", "&Meridian", "Ctrl+F8", "house"),
+    Check("mnuHouseMorinus", "Mor&inus", "Ctrl+F9", "house"),
+
+    Menu("mnuDataDazedo", "&Data"),
+    Item("mnuDazedoBasics", "&Basics", "F3"),
+    Item("mnuDazedoAlmutens", "&Almutens, Dispositors, Antiscions", "F4"),
+    Item("mnuDazedoOtherDegrees", "&Other Degrees and Dwads", "F5"),
+    Split("mnuSplit31"),
+    Item("mnuDataCosmodynes", "&Cosmodynes", "Ctrl+C"),
+
+    Menu("mnuElections", "&Elect"),
+    Check("mnuHelioChart", "Helio Chart", "Ctrl+H"),
+    Check("mnuElectionsRunning", "Clock &Running", "F11"),
+    Split("mnuSplit0"),
+    Item("mnuElectionsData", "Change &Data", "F2"),
+
+    Menu("mnuUpdate", "&Update"),
+    Item("mnuUpdateAddDay", "&Add a Day", "Shift+F1"),
+    Item("mnuUpdateSubDay", "&Go back a day", "Shift+F2"),
+    Item("mnuUpdateAddHour", "Add an &hour", "Shift+F3"),
+    Item("mnuUpdateSubHour", "Go &back an hour", "Shift+F4"),
+    Item("mnuUpdateAddMinute", "Add a &minute", "Shift+F5"),
+    Item("mnuUpdateSubMinute", "Go bac&k a minute", "Shift+F6"),
+    Split("mnuSplit302"),
+    Item("mnuUpdateAddMultHour", "Add multiple hours", "Shift+F7"),
+    Item("mnuUpdateSubMultHour", "Go back multiple hours", "Shift+F8"),
+    Item("mnuUpdateAddMultMinute", "Add multiple minutes", "Shift+F11"),
+    Item("mnuUpdateSubMultMinute", "Go back multiple minutes", "Shift+F12"),
+
+    Command("mnuAspects", "&Aspects"),
+    Command("mnuPrintChartwheel", "&Print"),
+
+    Menu("mnuOptions", "&Options"),
+    Item("mnuOptionsOptions", "Optio&ns", "F6"),
+    Check("mnuCTAmerican", "&American", "F7", "wheel", true),
+    Check("mnuCTEuropean", "&European", "F8", "wheel"),
+    Item("mnuOrbsChange", "&Select new orb file", "Ctrl+F11"),
+    Item("mnuOrbsEdit", "&Edit orb file", "Ctrl+F12"),
+    Split("mnuSplit371"),
+    Check("mnuDeclinationChart", "Declination chart", "F9"),
+
+    Menu("mnuHelp", "He&lp"),
+    Item("mnuHelpTALVORIN", "&TALVORIN Window", "F1"),
+    Split("mnuSplit1"),
+    Item("mnuHelpOptions", "&Options Window"),
+    Item("mnuHelpOutputD1", "Da&ta Window"),
+    Item("mnuHelpSelect", "&Select A File Window"),
+    Item("mnuHelpPrntfile", "&File To Print  Window"),
+    Item("mnuHelpAboutWindow", "A&bout Window"),
+    Split("mnuSplit2"),
+    Item("mnuHelpHints", "&Hints"),
+    Item("mnuShortcutKeys", "Shortcut &keys"),
+    Item("mnuHelpLicense", "&License Agreement"),
+    Split("mnuSplit3"),
+    Item("mnuHelpRevisions", "Re&vision history"),
+    Split("mnuSplit4"),
+    Item("mnuHelpAbout", "Abo&ut"),
+});
+
+struct HouseItem {
+    std::string_view name;
+    char code;
+};
+
+// In menu order; option 27 counts from 1 = Placidus.
+constexpr std::array<HouseItem, 8> HouseItems{{
+    {"mnuHousePlacidus", 'P'},
+    {"mnuHouseRegiomontanus", 'R'},
+    {"mnuHouseKoch", 'K'},
+    {"mnuHouseCampanus", 'C'},
+    {"mnuHousePorphyry", 'O'},
+    {"mnuHouseEqual", 'E'},
+    {"mnuHouseMeridian", 'M'},
+    {"mnuHouseMorinus", 'I'},
+}};
+
+}  // namespace
+
+std::span<const MenuRow> MainMenuTree() {
+    return Tree;
+}
+
+const MenuRow* FindMenuRow(std::string_view name) {
+    for (const MenuRow& row : Tree) {
+        if (row.name == name) return &row;
+    }
+    return nullptr;
+}
+
+std::string_view HouseItemForOption(float houseOption) {
+    for (std::size_t i = 1; i < HouseItems.size(); ++i) {
+        if (houseOption == static_cast<float>(i + 1)) return HouseItems[i].name;
+    }
+    return HouseItems[0].name;
+}
+
+char HouseCodeOfItem(std::string_view itemName) {
+    for (const HouseItem& item : HouseItems) {
+        if (item.name == itemName) return item.code;
+    }
+    return 0;
+}
+
+std::string_view HouseItemOfCode(char code) {
+    for (const HouseItem& item : HouseItems) {
+        if (item.code == code) return item.name;
+    }
+    return HouseItems[0].name;
+}
+
+}  // namespace talvorin

@@ -1,0 +1,40 @@
+// The main window's menu tree, declared once as data: one row per menu, item, separator or
+// top-level command, in menu order. The window builds its menus from this table.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace talvorin {
+
+enum class MenuRowKind {
+    Menu,       // a top-level menu; the rows after it up to the next top-level row are its items
+    Item,       // an item of the current menu
+    Separator,  // a separator line in the current menu
+    Command     // a command placed directly on the menu bar
+};
+
+struct MenuRow {
+    std::string_view name;      // the item's name; its handler is name + "_Click"
+    std::string_view caption;   // "&" marks the access key
+    std::string_view shortcut;  // key sequence text ("F12", "Ctrl+F2", "Shift+F1"), or empty
+    MenuRowKind kind = MenuRowKind::Item;
+    bool checkable = false;
+    std::string_view group;  // exclusive group ("house", "wheel") or empty
+    bool checkedAtDesign = false;
+};
+
+// Every row of the menu tree in order.
+std::span<const MenuRow> MainMenuTree();
+
+// The row named `name`, or nullptr.
+const MenuRow* FindMenuRow(std::string_view name);
+
+// The house-system item chosen by option 27 (2 Regiomontanus ... 8 Morinus, anything else
+// Placidus), and the house-system code of each of the eight items ('P', 'R', 'K', 'C', 'O', 'E',
+// 'M', 'I'); the code of a name that is no house item is 0.
+std::string_view HouseItemForOption(float houseOption);
+char HouseCodeOfItem(std::string_view itemName);
+std::string_view HouseItemOfCode(char code);
+
+}  // namespace talvorin

@@ -1,0 +1,25 @@
+#include "app/present_moment.h"
+
+namespace talvorin {
+
+void SetMomentToNow(const LocalDateTime& now, const ProgramOptions& options,
+                    EnteredMoment& moment) {
+    moment.EventText = "Now";
+    moment.Month = now.month;
+    moment.Day = now.day;
+    moment.Year = now.year;
+    moment.Hour = now.hour % 12 == 0 ? 12 : now.hour % 12;
+    moment.Minute = now.minute;
+    moment.PmFlag = now.hour >= 12 ? 1 : 0;
+    moment.Zone = options[18];
+    moment.LongitudeDegrees = options.Whole(19);
+    moment.LongitudeMinutes = options.Whole(20);
+    moment.LatitudeDegrees = options.Whole(22);
+    moment.LatitudeMinutes = options.Whole(23);
+    // Option 21 is 0 for a home place west of Greenwich; option 24 is 0 for one north of the
+    // equator.
+    moment.WestFlag = options[21] == 0 ? 1 : 0;
+    moment.SouthFlag = options[24] == 0 ? 0 : 1;
+}
+
+}  // namespace talvorin

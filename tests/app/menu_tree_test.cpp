@@ -1,0 +1,68 @@
+#include "app/menu_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+
+namespace talvorin {
+namespace {
+
+TEST(MenuTree, NamesAndShortcutsAreUnique) {
+    std::set<std::string_view> names, shortcuts;
+    for (const MenuRow& row : MainMenuTree()) {
+        EXPECT_TRUE(names.insert(row.name).second) << "duplicate name " << row.name;
+        if (!row.shortcut.empty()) {
+            EXPECT_TRUE(shortcuts.insert(row.shortcut).second)
+                << "duplicate shortcut " << row.shortcut;
+        }
+    }
+    EXPECT_EQ(shortcuts.size(), 33u);
+}
+
+TEST(MenuTree, ShapeOfTheTree) {
+    std::string topLevel;
+    std::map<std::string_view, int> groups;
+    int separators = 0;
+    for (const MenuRow& row : MainMenuTree()) {
+        if (row.kind == MenuRowKind::Menu || row.kind == MenuRowKind::Command) {
+            topLevel += std::string(row.caption) + "|";
+        }
+        if (row.kind == MenuRowKind::Separator) ++separators;
+        if (!row.group.empty()) {
+            EXPECT_TRUE(row.checkable) << row.name;
+            ++groups[row.group];
+        }
+        // Only items take shortcuts; no item uses an access key twice in a caption.
+        if (row.kind != MenuRowKind::Item) {
+            EXPECT_TRUE(row.shortcut.empty()) << row.name;
+        }
+        EXPECT_LE(std::count(row.caption.begin(), row.caption.end(), '&'), 1) << row.name;
+    }
+    EXPECT_EQ(topLevel, "&File|&House|&Data|&Elect|&Update|&Aspects|&Print|&Options|He&lp|");
+    EXPECT_EQ(separators, 8);
+    EXPECT_EQ(groups["house"], 8);
+    EXPECT_EQ(groups["wheel"], 2);
+    ASSERT_NE(FindMenuRow("mnuHelpPrntfile"), nullptr);
+    EXPECT_EQ(FindMenuRow("mnuHelpPrntfile")->caption, "&File To Print  Window");
+    EXPECT_TRUE(FindMenuRow("mnuCTAmerican")->checkedAtDesign);
+    EXPECT_EQ(FindMenuRow("nothing"), nullptr);
+}
+
+TEST(MenuTree, HouseItemByOption27) {
+    const std::pair<float, const char*> cases[] = {
+        {1, "mnuHousePlacidus"}, {2, "mnuHouseRegiomontanus"}, {3, "mnuHouseKoch"},
+        {4, "mnuHouseCampanus"}, {5, "mnuHousePorphyry"},      {6, "mnuHouseEqual"},
+        {7, "mnuHouseMeridian"}, {8, "mnuHouseMorinus"},       {9, "mnuHousePlacidus"},
+        {0, "mnuHousePlacidus"}, {2.5f, "mnuHousePlacidus"},
+    };
+    for (const auto& [option, item] : cases) EXPECT_EQ(HouseItemForOption(option), item) << option;
+    const std::string codes = "PRKCOEMI";
+    for (char code : codes) EXPECT_EQ(HouseCodeOfItem(HouseItemOfCode(code)), code);
+    EXPECT_EQ(HouseCodeOfItem("mnuFileExit"), 0);
+}
+
+}  // namespace
+}  // namespace talvorin
