@@ -7,6 +7,12 @@ namespace talvorin::cli {
 
 const Command kCommands[] = {
     {"version", "print the program's version", "  (no options)\n", RunVersion},
+    {"options", "print the option table of OPTIONS.OPT as 'N value' lines",
+     "  --folder DIR   the program folder (default: the folder of this executable)\n", RunOptions},
+    {"orbs", "print the orb table of NATAL.ORB as 'N value' lines",
+     "  --folder DIR   the program folder (default: the folder of this executable)\n"
+     "  --file PATH    another orb file\n",
+     RunOrbs},
 };
 const int kCommandCount = sizeof kCommands / sizeof kCommands[0];
 

@@ -1,0 +1,73 @@
+// talvorin-cli options / orbs: the option table of OPTIONS.OPT and the orb table of an orb file,
+// one "N value" line per index.
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+#include "cli/args.h"
+#include "cli/commands.h"
+#include "common/text_file.h"
+#include "dialogs/option_files.h"
+#include "platform/program_folder.h"
+
+namespace talvorin::cli {
+
+namespace {
+
+// Parses the command's --name value options; returns 0 when they are good, else the exit status.
+int ParseOptions(int argc, char** argv, Args& args) {
+    if (auto error = Args::Parse(argc, argv, 1, {}, args)) {
+        std::fprintf(stderr, "talvorin-cli %s: %s\n", argv[0], error->c_str());
+        return 2;
+    }
+    if (!args.Positional().empty()) {
+        std::fprintf(stderr, "talvorin-cli %s: unexpected word '%s'\n", argv[0],
+                     args.Positional().front().c_str());
+        return 2;
+    }
+    return 0;
+}
+
+// The shortest text that reads back as the same single-precision value.
+std::string ValueText(float value) {
+    std::array<char, 32> buf{};
+    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    return ec == std::errc() ? std::string(buf.data(), end) : "?";
+}
+
+template <std::size_t N>
+void PrintTable(const std::array<float, N>& values) {
+    for (std::size_t n = 1; n < N; ++n) std::printf("%zu %s\n", n, ValueText(values[n]).c_str());
+}
+
+}  // namespace
+
+int RunOptions(int argc, char** argv) {
+    Args args;
+    if (int status = ParseOptions(argc, argv, args)) return status;
+    ProgramOptions options;
+    std::string error = LoadProgramOptions(args.Get("folder", ProgramFolder()), options);
+    if (!error.empty()) {
+        std::fprintf(stderr, "talvorin-cli options: %s\n", error.c_str());
+        return 1;
+    }
+    PrintTable(options.value);
+    return 0;
+}
+
+int RunOrbs(int argc, char** argv) {
+    Args args;
+    if (int status = ParseOptions(argc, argv, args)) return status;
+    std::string path = args.Get("file", JoinPath(args.Get("folder", ProgramFolder()), "NATAL.ORB"));
+    OrbTable orbs;
+    std::string error = ReadOrbFile(path, orbs);
+    if (!error.empty()) {
+        std::fprintf(stderr, "talvorin-cli orbs: %s\n", error.c_str());
+        return 1;
+    }
+    PrintTable(orbs.value);
+    return 0;
+}
+
+}  // namespace talvorin::cli
