@@ -1,0 +1,137 @@
+#include "engine/bodies.h"
+
+#include <cmath>
+
+#include "common/angles.h"
+#include "engine/chiron.h"
+#include "engine/moon.h"
+#include "engine/planets.h"
+#include "engine/pluto.h"
+#include "engine/sun.h"
+#include "engine/zodiac.h"
+
+namespace talvorin {
+
+namespace {
+
+constexpr double DaysPerCentury = 36525.0;
+constexpr double OneDayInCenturies = 1.0 / DaysPerCentury;
+constexpr double JulianDay2000 = 2451545.0;
+constexpr double TrueNodeNotSet = -100.0;
+
+// One planet as the chart keeps it.
+struct PlanetPlace {
+    double longitudeDeg = 0, latitudeDeg = 0, helioLongitudeDeg = 0;
+};
+using PlanetPlaces = std::array<PlanetPlace, Pluto + 1>;  // indexed by body, Sun = the Earth
+
+// The Earth, Mercury, Venus and Mars from the inner-planet table (T from J2000).
+void InnerPlanetPlaces(double t2000, PlanetPlaces& places) {
+    const HelioPosition earth = SolveOrbit(InnerElements(InnerRow::Earth, t2000));
+    places[Sun].helioLongitudeDeg = Norm360(earth.longitudeDeg);
+    const std::pair<Body, InnerRow> planets[] = {
+        {Mercury, InnerRow::Mercury}, {Venus, InnerRow::Venus}, {Mars, InnerRow::Mars}};
+    for (const auto& [body, row] : planets) {
+        const HelioPosition helio = SolveOrbit(InnerElements(row, t2000));
+        const GeoPosition geo = HelioToGeo(helio, earth);
+        places[body] = {geo.longitudeDeg, geo.latitudeDeg, Norm360(helio.longitudeDeg)};
+    }
+}
+
+// Jupiter to Pluto, seen from the Earth of the outer-planet table's Sun row (T from 1900).
+// dayNumber carries Pluto's 1950 equinox to the equinox of the day.
+void OuterPlanetPlaces(double t, double dayNumber, PlanetPlaces& places) {
+    const PerturbationArguments arguments(t);
+    const HelioPosition earth = SolveOrbit(OuterElements(OuterRow::Sun, t, arguments));
+    const std::pair<Body, OuterRow> planets[] = {{Jupiter, OuterRow::Jupiter},
+                                                 {Saturn, OuterRow::Saturn},
+                                                 {Uranus, OuterRow::Uranus},
+                                                 {Neptune, OuterRow::Neptune}};
+    for (const auto& [body, row] : planets) {
+        OuterCorrections corrections;
+        const HelioPosition helio = SolveOrbit(OuterElements(row, t, arguments, &corrections));
+        const GeoPosition geo = HelioToGeo(helio, earth);
+        // Uranus's and Neptune's heliocentric-longitude terms shift both longitudes.
+        const double shift = corrections.helioLongitudeDeg;
+        places[body] = {Norm360(geo.longitudeDeg + shift), geo.latitudeDeg,
+                        Norm360(helio.longitudeDeg + shift)};
+    }
+
+    const PlutoHelio pluto = PlutoSeries(t);
+    const HelioPosition helio{pluto.radiusAu * KmPerAu, pluto.longitudeDeg, pluto.latitudeDeg};
+    const GeoPosition geo = HelioToGeo(helio, earth);
+    const double precession = PrecessionFrom1950(dayNumber);
+    places[Pluto] = {Norm360(geo.longitudeDeg + precession), geo.latitudeDeg,
+                     Norm360(pluto.longitudeDeg + precession)};
+}
+
+double DeclinationOf(const ChartState& chart, double longitudeDeg, double latitudeDeg) {
+    return EclipticToDeclination(longitudeDeg, latitudeDeg, chart.Obliquity).declinationDeg;
+}
+
+// "R" when the next day's longitude lies behind the moment's, counting across 0 the short way.
+bool MovesBackwards(double now, double nextDay) {
+    if (std::fabs(now - nextDay) >= 180) (now < nextDay ? now : nextDay) += 360;
+    return now > nextDay;
+}
+
+}  // namespace
+
+void ComputeBodies(ChartState& chart) {
+    chart.JulianDay = chart.DayNumber + chart.UtFraction - 0.5;
+    ComputeSiderealOffsets(chart);
+    chart.RetrogradeMarks = std::string(BodyCount, ' ');
+    const double t = chart.CenturiesT;
+    const double t2000 =
+        (chart.DayNumber - JulianDay2000 + chart.UtFraction - 0.5) / DaysPerCentury;
+
+    chart.BodyLongitude[Sun] = Norm360(SunPosition(t));
+    chart.BodyLatitude[Sun] = 0;
+    chart.BodyDeclination[Sun] = DeclinationOf(chart, chart.BodyLongitude[Sun], 0);
+
+    const MoonResult moon = MoonPosition(t);
+    chart.BodyLongitude[Moon] = moon.longitudeDeg;
+    chart.BodyLatitude[Moon] = moon.latitudeDeg;
+    chart.BodyDeclination[Moon] = DeclinationOf(chart, moon.longitudeDeg, moon.latitudeDeg);
+    chart.MeanNode = moon.meanNodeDeg;
+    if (chart.TrueNode == TrueNodeNotSet) chart.TrueNode = moon.trueNodeDeg;
+
+    chart.BodyLongitude[NorthNode] = chart.MeanNode;
+    chart.BodyLongitude[SouthNode] = Norm360(chart.MeanNode + 180);
+    chart.BodyLongitude[PartOfFortune] =
+        Norm360(chart.BodyLongitude[Moon] + chart.AscendantLongitude - chart.BodyLongitude[Sun]);
+    chart.BodyLongitude[Ascendant] = chart.CuspLongitude[4];
+    chart.BodyLongitude[Midheaven] = chart.MidheavenLongitude;
+
+    PlanetPlaces now{}, nextDay{};
+    InnerPlanetPlaces(t2000, now);
+    OuterPlanetPlaces(t, chart.DayNumber, now);
+    InnerPlanetPlaces(t2000 + OneDayInCenturies, nextDay);
+    OuterPlanetPlaces(t + OneDayInCenturies, chart.DayNumber, nextDay);
+
+    chart.HelioLongitude[Sun] = now[Sun].helioLongitudeDeg;  // the Earth
+    for (int body = Mercury; body <= Pluto; ++body) {
+        const PlanetPlace& place = now[body];
+        chart.BodyLongitude[body] = place.longitudeDeg;
+        chart.BodyLatitude[body] = place.latitudeDeg;
+        chart.HelioLongitude[body] = place.helioLongitudeDeg;
+        chart.BodyDeclination[body] = DeclinationOf(chart, place.longitudeDeg, place.latitudeDeg);
+        chart.NextDayLongitude[body] = nextDay[body].longitudeDeg;
+        if (MovesBackwards(place.longitudeDeg, nextDay[body].longitudeDeg))
+            chart.RetrogradeMarks[body - 1] = 'R';
+    }
+    chart.NextDayLongitude[Sun] = Norm360(SunPosition(t + OneDayInCenturies));
+    chart.NextDayLongitude[Moon] = MoonPosition(t + OneDayInCenturies).longitudeDeg;
+}
+
+void ComputeChiron(ChartState& chart, const DataTables& tables) {
+    const ChironPosition chiron = InterpolateChiron(tables, chart.JulianDay);
+    chart.BodyLongitude[Chiron] = chiron.longitudeDeg;
+    chart.BodyDeclination[Chiron] = chiron.declinationDeg;
+    chart.HelioLongitude[Chiron] = chiron.helioLongitudeDeg;
+    if (!chiron.inTables) return;
+    chart.NextDayLongitude[Chiron] = chiron.nextDayLongitudeDeg;
+    chart.RetrogradeMarks[Chiron - 1] = chiron.retrograde ? 'R' : ' ';
+}
+
+}  // namespace talvorin

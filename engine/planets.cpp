@@ -1,0 +1,219 @@
+#include "engine/planets.h"
+
+#include <cmath>
+
+#include "common/angles.h"
+#include "engine/zodiac.h"
+
+namespace talvorin {
+
+namespace {
+
+constexpr double KeplerTolerance = 0.0000001;  // degrees
+constexpr int KeplerIterationLimit = 100;      // never reached for e < 0.3; stops on NaN input
+constexpr double EccentricityUnit = 1e-7;
+constexpr double SemiMajorAxisUnitAu = 1e-6;
+
+// Inner-planet table: elements e, i, Omega, varpi (longitude of perihelion), M with rates per
+// Julian century from J2000.0 (a is constant).
+struct InnerRowElements {
+    double a, e0, e1, i0, i1, node0, node1, perihelion0, perihelion1, m0, m1;
+};
+
+// clang-format off
+constexpr InnerRowElements InnerTable[] = {
+    //   a           e0        e1          i0      i1      Omega0  Omega1  varpi0    varpi1  M0        M1
+    {1.000000031, 0.016709, -0.000042,  0,      0,      0,      0,      102.94,   1.7192, 357.5256, 35999.0498},   // Earth
+    {0.387099,    0.205634,  0.00002,   7.0048, 0.0019, 48.331, 1.185,  77.4552,  1.5555, 174.7947, 149472.5153},  // Mercury
+    {0.723332,    0.006773, -0.000048,  3.3946, 0.001,  76.68,  0.9,    131.5718, 1.408,  50.4071,  58517.8039},   // Venus
+    {1.523692,    0.093405,  0.000092,  1.8496, -0.0007, 49.557, 0.771, 336.059,  1.8408, 19.3879,  19139.8585},   // Mars
+};
+// clang-format on
+
+struct Cubic {
+    double c0, c1, c2, c3;
+    double At(double t) const { return c0 + t * (c1 + t * (c2 + t * c3)); }
+};
+
+// Outer-planet table: mean elements of the date as cubics in T from 1900.
+struct OuterRowElements {
+    Cubic meanLongitude;
+    double a;
+    Cubic e, i, perihelionArg, node;
+};
+
+// clang-format off
+constexpr OuterRowElements OuterTable[] = {
+    {{279.696678, 36000.768925, 0.0003025, 0}, 1.0000002,  // Sun (the Earth's orbit)
+     {0.01675104, -0.0000418, -0.000000126, 0}, {0, 0, 0, 0},
+     {101.22085, 1.71917, 0.0004525, 0.0000033}, {0, 0, 0, 0}},
+    {{238.049257, 3036.301986, 0.0003347, -0.00000165}, 5.202561,  // Jupiter
+     {0.04833475, 0.00016418, -0.0000004676, -0.0000000017}, {1.308736, -0.0056961, 0.0000039, 0},
+     {273.277558, 0.5994317, 0.00070405, 0.00000508}, {99.443414, 1.01053, 0.00035222, -0.00000851}},
+    {{266.564377, 1223.509884, 0.0003245, -0.0000058}, 9.554747,  // Saturn
+     {0.05589232, -0.0003455, -0.000000728, 0.00000000074}, {2.492519, -0.0039189, -0.00001549, 0.00000004},
+     {338.3078, 1.0852207, 0.00097854, 0.00000992}, {112.790414, 0.8731951, -0.00015218, -0.00000531}},
+    {{244.19747, 429.863546, 0.000316, -0.0000006}, 19.21814,  // Uranus
+     {0.0463444, -0.00002658, 0.000000077, 0}, {0.772464, 0.0006253, 0.0000395, 0},
+     {98.071581, 0.985765, -0.0010745, -0.00000061}, {73.477111, 0.4986678, 0.0013117, 0}},
+    {{84.457994, 219.885914, 0.0003205, -0.0000006}, 30.10957,  // Neptune
+     {0.00899704, 0.00000633, -0.000000002, 0}, {1.779242, -0.0095436, -0.0000091, 0},
+     {276.045975, 0.3256394, 0.00014095, 0.000004113}, {130.681389, 1.098935, 0.00024987, -0.000004718}},
+};
+// clang-format on
+
+const OuterSeries& SeriesOf(OuterRow row) {
+    switch (row) {
+        case OuterRow::Jupiter:
+            return JupiterSeries;
+        case OuterRow::Saturn:
+            return SaturnSeries;
+        case OuterRow::Uranus:
+            return UranusSeries;
+        default:
+            return NeptuneSeries;
+    }
+}
+
+double Sum(std::span<const PerturbationTerm> terms, const PerturbationArguments& arguments) {
+    const double nu = arguments.Nu();
+    double sum = 0;
+    for (const PerturbationTerm& term : terms) {
+        sum += (term.c0 + nu * (term.c1 + nu * term.c2)) * arguments.Value(term.first) *
+               arguments.Value(term.second);
+    }
+    return sum;
+}
+
+}  // namespace
+
+HelioPosition SolveOrbit(const OrbitElements& el) {
+    const double e = el.eccentricity, m = el.meanAnomalyDeg;
+    const double degPerRad = 180.0 / Pi;
+    double anomaly = m;
+    for (int n = 0; n < KeplerIterationLimit; ++n) {
+        const double next =
+            anomaly - (anomaly - e * degPerRad * SinDeg(anomaly) - m) / (1.0 - e * CosDeg(anomaly));
+        const bool converged = std::fabs(next - anomaly) < KeplerTolerance;
+        anomaly = next;
+        if (converged) break;
+    }
+    const double radius = el.semiMajorAxisKm * (1.0 - e * CosDeg(anomaly));
+    const double trueAnomaly = Norm360(2.0 * RadToDeg(std::atan(std::sqrt((1.0 + e) / (1.0 - e)) *
+                                                                std::tan(DegToRad(anomaly / 2)))));
+
+    const double u = el.perihelionArgDeg + trueAnomaly;  // argument of latitude
+    const double cosU = CosDeg(u), sinU = SinDeg(u);
+    const Spherical inOrbit =
+        RectToSpherical(cosU, sinU * CosDeg(el.inclinationDeg), sinU * SinDeg(el.inclinationDeg));
+    return {radius, inOrbit.longitudeDeg + el.nodeDeg, inOrbit.latitudeDeg};
+}
+
+GeoPosition HelioToGeo(const HelioPosition& planet, const HelioPosition& earth) {
+    const auto rect = [](const HelioPosition& p) {
+        const double cosLat = CosDeg(p.latitudeDeg);
+        return std::array<double, 3>{p.radiusKm * cosLat * CosDeg(p.longitudeDeg),
+                                     p.radiusKm * cosLat * SinDeg(p.longitudeDeg),
+                                     p.radiusKm * SinDeg(p.latitudeDeg)};
+    };
+    const auto p = rect(planet), e = rect(earth);
+    // The distance is the vector's length (the same as z / sin(latitude), defined at latitude 0).
+    const Spherical s = RectToSpherical(p[0] - e[0], p[1] - e[1], p[2] - e[2]);
+    return {Norm360(s.longitudeDeg), s.latitudeDeg, s.distance};
+}
+
+OrbitElements InnerElements(InnerRow row, double t2000) {
+    const InnerRowElements& r = InnerTable[static_cast<int>(row)];
+    const double node = r.node0 + r.node1 * t2000;
+    const double perihelion = r.perihelion0 + r.perihelion1 * t2000;
+    OrbitElements el;
+    el.semiMajorAxisKm = r.a * KmPerAu;
+    el.eccentricity = r.e0 + r.e1 * t2000;
+    el.inclinationDeg = r.i0 + r.i1 * t2000;
+    el.nodeDeg = node;
+    el.perihelionArgDeg = perihelion - node;
+    el.meanAnomalyDeg = Norm360(r.m0 + r.m1 * t2000);
+    return el;
+}
+
+PerturbationArguments::PerturbationArguments(double t) : nu_(t / 5.0 + 0.1) {
+    const Phasor p = PhasorOfDeg(Norm360(237.47555 + 3034.9061 * t));
+    const Phasor q = PhasorOfDeg(Norm360(265.91650 + 1222.1139 * t));
+    const Phasor s = PhasorOfDeg(Norm360(243.51721 + 428.4677 * t));
+    const Phasor g = PhasorOfDeg(Norm360(83.76922 + 218.4901 * t));
+    const Phasor pBar = Conjugate(p), qBar = Conjugate(q), sBar = Conjugate(s);
+    const Phasor q2 = q * q, q3 = q2 * q;
+
+    Phasor base[static_cast<int>(PerturbationAngle::Count)];
+    base[static_cast<int>(PerturbationAngle::None)] = {};
+    base[static_cast<int>(PerturbationAngle::P)] = p;
+    base[static_cast<int>(PerturbationAngle::Q)] = q;
+    base[static_cast<int>(PerturbationAngle::S)] = s;
+    base[static_cast<int>(PerturbationAngle::G)] = g;
+    base[static_cast<int>(PerturbationAngle::V)] = q3 * q2 * pBar * pBar;
+    base[static_cast<int>(PerturbationAngle::W)] = p * p * Conjugate(q3 * q3) * s * s * s;
+    base[static_cast<int>(PerturbationAngle::QMinusP)] = q * pBar;
+    base[static_cast<int>(PerturbationAngle::SMinusQ)] = s * qBar;
+    base[static_cast<int>(PerturbationAngle::SMinusP)] = s * pBar;
+    base[static_cast<int>(PerturbationAngle::GMinusP)] = g * pBar;
+    base[static_cast<int>(PerturbationAngle::GMinusQ)] = g * qBar;
+    base[static_cast<int>(PerturbationAngle::GMinusS)] = g * sBar;
+    base[static_cast<int>(PerturbationAngle::H)] = g * g * sBar;
+
+    for (int a = 0; a < static_cast<int>(PerturbationAngle::Count); ++a) {
+        power_[a][0] = {};
+        for (int k = 1; k <= MaxMultiple; ++k) power_[a][k] = power_[a][k - 1] * base[a];
+    }
+}
+
+double PerturbationArguments::Value(const PerturbationFactor& f) const {
+    Phasor x = Power(f.angle, f.k);
+    if (f.angleB != PerturbationAngle::None) x = x * Power(f.angleB, f.kb);
+    return f.trig == Trig::Sin ? x.s : x.c;
+}
+
+OuterCorrections OuterPerturbations(OuterRow row, const PerturbationArguments& arguments,
+                                    double eccentricity) {
+    const OuterSeries& series = SeriesOf(row);
+    OuterCorrections c;
+    c.meanLongitudeDeg = Sum(series.longitude, arguments);
+    // B perturbs e times the perihelion longitude.
+    c.perihelionDeg = Sum(series.perihelion, arguments) / eccentricity;
+    c.eccentricity = Sum(series.eccentricity, arguments) * EccentricityUnit;
+    c.semiMajorAxisAu = Sum(series.semiMajorAxis, arguments) * SemiMajorAxisUnitAu;
+    c.helioLongitudeDeg = Sum(series.helioLongitude, arguments);
+    return c;
+}
+
+OrbitElements OuterElements(OuterRow row, double t, const PerturbationArguments& arguments,
+                            OuterCorrections* corrections) {
+    const OuterRowElements& r = OuterTable[static_cast<int>(row)];
+    const double meanLongitude = r.meanLongitude.At(t);
+    double a = r.a, e = r.e.At(t);
+    double perihelionArg = r.perihelionArg.At(t);
+    const double node = r.node.At(t);
+    const double perihelion = Norm360(perihelionArg + node);
+    double meanAnomaly = Norm360(meanLongitude - perihelion);
+
+    if (row == OuterRow::Sun) {
+        meanAnomaly += 180.0;  // the Sun's mean longitude, seen from the Sun: the Earth
+    } else {
+        const OuterCorrections c = OuterPerturbations(row, arguments, e);
+        // The mean longitude moves by A; with the perihelion moved by B / e, M moves by A - B / e.
+        meanAnomaly += c.meanLongitudeDeg - c.perihelionDeg;
+        perihelionArg += c.perihelionDeg;
+        e += c.eccentricity;
+        a += c.semiMajorAxisAu;
+        if (corrections) *corrections = c;
+    }
+    OrbitElements el;
+    el.semiMajorAxisKm = a * KmPerAu;
+    el.eccentricity = e;
+    el.inclinationDeg = r.i.At(t);
+    el.perihelionArgDeg = perihelionArg;
+    el.nodeDeg = node;
+    el.meanAnomalyDeg = meanAnomaly;
+    return el;
+}
+
+}  // namespace talvorin

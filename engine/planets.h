@@ -1,0 +1,129 @@
+// Mercury to Neptune (and the Earth they are seen from): Kepler orbits from mean elements, the
+// outer planets' perturbations, and the step from heliocentric to geocentric coordinates.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "engine/harmonics.h"
+
+namespace talvorin {
+
+inline constexpr double KmPerAu = 149597870.0;
+
+// Osculating-style elements of one moment (degrees, kilometres).
+struct OrbitElements {
+    double semiMajorAxisKm = 0;
+    double eccentricity = 0;
+    double inclinationDeg = 0;
+    double perihelionArgDeg = 0;  // argument of perihelion omega
+    double nodeDeg = 0;           // longitude of the ascending node Omega
+    double meanAnomalyDeg = 0;
+};
+
+struct HelioPosition {
+    double radiusKm = 0, longitudeDeg = 0, latitudeDeg = 0;
+};
+
+struct GeoPosition {
+    double longitudeDeg = 0, latitudeDeg = 0, distanceKm = 0;
+};
+
+// Kepler's equation by Newton's method, then the position in the orbit turned onto the
+// ecliptic. Longitude not normalised.
+HelioPosition SolveOrbit(const OrbitElements& elements);
+
+// Geocentric longitude [0, 360), latitude and distance of a planet seen from the Earth.
+GeoPosition HelioToGeo(const HelioPosition& planet, const HelioPosition& earth);
+
+// Rows of the inner-planet table: the Earth and Mercury to Mars, elements with linear rates per
+// Julian century from J2000.0.
+enum class InnerRow { Earth, Mercury, Venus, Mars };
+OrbitElements InnerElements(InnerRow row, double t2000);
+
+// Rows of the outer-planet table (cubic elements of the date, T from 1900). The Sun row, solved
+// with its mean anomaly turned by 180 degrees, is the Earth; Pluto's row is never solved.
+enum class OuterRow { Sun, Jupiter, Saturn, Uranus, Neptune };
+
+// The arguments of the outer-planet perturbations at one moment, as unit phasors of their
+// multiples: Jupiter P, Saturn Q, Uranus S, Neptune G and the combinations the series use.
+enum class PerturbationAngle {
+    None,
+    P,
+    Q,
+    S,
+    G,
+    V,        // 5Q - 2P
+    W,        // 2P - 6Q + 3S
+    QMinusP,  // zeta of Jupiter and Saturn
+    SMinusQ,  // psi of Saturn, eta of Uranus
+    SMinusP,  // zeta of Uranus
+    GMinusP,  // zeta of Neptune
+    GMinusQ,  // eta of Neptune
+    GMinusS,  // theta of Uranus and Neptune
+    H,        // 2G - S
+    Count
+};
+
+enum class Trig { Cos, Sin };
+
+// cos or sin of (k x angle + kb x angleB); the default, cos 0, is the factor 1.
+struct PerturbationFactor {
+    Trig trig = Trig::Cos;
+    PerturbationAngle angle = PerturbationAngle::None;
+    int k = 0;
+    PerturbationAngle angleB = PerturbationAngle::None;
+    int kb = 0;
+};
+
+// (c0 + c1 nu + c2 nu^2) x first x second, nu = T/5 + 0.1.
+struct PerturbationTerm {
+    double c0, c1, c2;
+    PerturbationFactor first, second;
+};
+
+// A planet's series: mean longitude A (degrees), perihelion B (degrees, divided by e),
+// eccentricity (1e-7), semi-major axis (1e-6 AU) and heliocentric longitude added after the
+// orbit is solved (degrees).
+struct OuterSeries {
+    std::span<const PerturbationTerm> longitude, perihelion, eccentricity, semiMajorAxis,
+        helioLongitude;
+};
+extern const OuterSeries JupiterSeries, SaturnSeries, UranusSeries, NeptuneSeries;
+
+class PerturbationArguments {
+  public:
+    static constexpr int MaxMultiple = 5;
+    explicit PerturbationArguments(double t);
+    double Nu() const { return nu_; }
+    double Value(const PerturbationFactor& factor) const;
+
+  private:
+    Phasor Power(PerturbationAngle angle, int k) const {
+        const Phasor p = power_[static_cast<int>(angle)][k < 0 ? -k : k];
+        return k < 0 ? Conjugate(p) : p;
+    }
+    double nu_;
+    std::array<std::array<Phasor, MaxMultiple + 1>, static_cast<int>(PerturbationAngle::Count)>
+        power_{};
+};
+
+struct OuterCorrections {
+    double meanLongitudeDeg = 0;   // A
+    double perihelionDeg = 0;      // B / e
+    double eccentricity = 0;       // absolute
+    double semiMajorAxisAu = 0;    // Saturn only
+    double helioLongitudeDeg = 0;  // Uranus and Neptune, after the orbit
+};
+
+// The perturbations of Jupiter, Saturn, Uranus or Neptune; `eccentricity` is the unperturbed
+// eccentricity of the date (B is divided by it).
+OuterCorrections OuterPerturbations(OuterRow row, const PerturbationArguments& arguments,
+                                    double eccentricity);
+
+// Elements of an outer row at T (from 1900), with the row's perturbations applied; the Sun row
+// comes out as the Earth's orbit.
+OrbitElements OuterElements(OuterRow row, double t, const PerturbationArguments& arguments,
+                            OuterCorrections* corrections = nullptr);
+
+}  // namespace talvorin
