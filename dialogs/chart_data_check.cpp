@@ -1,0 +1,205 @@
+#include "dialogs/chart_data_check.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+#include "common/calendar.h"
+#include "common/numeric.h"
+#include "platform/regional_format.h"
+
+namespace talvorin {
+
+const Message ElectionDataError{"Error in election data. Please correct.", "Warning!",
+                                MessageIcon::Information};
+const Message LatitudeTooHigh{
+    "Your latitude is too high. Lower to 66 degrees, 00 minutes or below OR change house "
+    "systems.",
+    "Warning!", MessageIcon::Information};
+const Message EmptyBirthHour{"Please fill in a value for birth hour.", "Warning!",
+                             MessageIcon::Information};
+const Message TypingTooFast{"You are typing too fast. Please slow down.", "Warning!",
+                            MessageIcon::Information};
+
+namespace {
+
+constexpr std::string_view SignAbbreviations = "ARITAUGEMCANLEOVIRLIBSCOSAGCPRAQUPIS";
+constexpr int LargestHourText = 32767;  // the hour is read as a 16-bit whole number
+constexpr char Backspace = 8;
+
+// The numbers of the text boxes, read as far as they are numbers (an empty box reads 0).
+struct FieldValues {
+    double month, day, year, hour, minute, zone, longDeg, longMin, latDeg, latMin;
+};
+
+FieldValues ValuesOf(const ChartDataTexts& t) {
+    return {ValueOf(t.Month),  ValueOf(t.Day),   ValueOf(t.Year),    ValueOf(t.Hour),
+            ValueOf(t.Minute), ValueOf(t.Zone),  ValueOf(t.LongDeg), ValueOf(t.LongMin),
+            ValueOf(t.LatDeg), ValueOf(t.LatMin)};
+}
+
+bool AnyEmpty(std::initializer_list<const std::string*> texts) {
+    return std::any_of(texts.begin(), texts.end(), [](const std::string* s) { return s->empty(); });
+}
+
+// A plain decimal number: an optional leading minus, digits with at most one point.
+bool IsPlainNumber(std::string_view text) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    const auto points = std::count(text.begin(), text.end(), '.');
+    const auto digits =
+        std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits > 0 && points <= 1 && digits + points == static_cast<long>(text.size());
+}
+
+// The zone box may hold "-" and "." anywhere; a text that is no number would be cast as zone 0.
+bool ZoneOutOfRange(const std::string& text, double zone) {
+    return zone > 12 || zone < -13 || (!text.empty() && !IsPlainNumber(text));
+}
+
+// A day beyond the length of its month (31 April, 29 February of a common year) would be cast
+// for a day of the next month.
+bool DayOutOfRange(const FieldValues& v) {
+    if (v.month > 12 || v.day > 31 || v.year > 2099) return true;
+    if (v.month < 1) return false;  // a month of 0 is refused on its own
+    return v.day > DaysInMonth(static_cast<int>(v.month), RoundHalfEven16(v.year));
+}
+
+bool LatitudeAboveLimit(const FieldValues& v) {
+    return v.latDeg > 66 || (v.latDeg == 66 && v.latMin > 0);
+}
+
+std::string ShortestText(double x) {
+    if (x == 0) x = 0;  // no "-0"
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, x).ptr;
+    return std::string(buf, end);
+}
+
+std::string ShortestText(float x) {
+    if (x == 0) x = 0;
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, x).ptr;
+    return std::string(buf, end);
+}
+
+std::string TwoDigits(int n) {
+    std::string text = std::to_string(n);
+    return text.size() < 2 ? "0" + text : text;
+}
+
+}  // namespace
+
+ChartDataTexts TextsOfEnteredMoment(const EnteredMoment& e) {
+    ChartDataTexts t;
+    t.Event = e.EventText;
+    t.Month = std::to_string(e.Month);
+    t.Day = std::to_string(e.Day);
+    t.Year = std::to_string(e.Year);
+    t.Hour = std::to_string(e.Hour);
+    t.Minute = std::to_string(e.Minute);
+    t.Zone = ShortestText(e.Zone);
+    t.LongDeg = std::to_string(e.LongitudeDegrees);
+    t.LongMin = std::to_string(e.LongitudeMinutes);
+    t.LatDeg = std::to_string(e.LatitudeDegrees);
+    t.LatMin = std::to_string(e.LatitudeMinutes);
+    t.Pm = e.PmFlag == 1;
+    t.West = e.WestFlag != 0;
+    t.South = e.SouthFlag == 1;
+    return t;
+}
+
+MessageList CheckChartData(const ChartDataTexts& t, char houseSystemCode) {
+    const FieldValues v = ValuesOf(t);
+    const bool latitudeLimited = houseSystemCode != 'M' && houseSystemCode != 'I';
+    const std::pair<bool, const Message*> checks[] = {
+        {v.month == 0 || v.day == 0 || v.year == 0, &ElectionDataError},
+        {AnyEmpty({&t.Month, &t.Day, &t.Year}), &ElectionDataError},
+        {AnyEmpty({&t.Hour, &t.Minute, &t.Zone}), &ElectionDataError},
+        {AnyEmpty({&t.LongDeg, &t.LongMin}), &ElectionDataError},
+        {AnyEmpty({&t.LatDeg, &t.LatMin}), &ElectionDataError},
+        {v.zone < -2 && t.West, &ElectionDataError},
+        {latitudeLimited && LatitudeAboveLimit(v), &LatitudeTooHigh},
+        {DayOutOfRange(v), &ElectionDataError},
+        {v.hour > 12 || v.minute > 59, &ElectionDataError},
+        {ZoneOutOfRange(t.Zone, v.zone), &ElectionDataError},
+        {v.longDeg > 180 || v.longMin > 59, &ElectionDataError},
+        {v.latMin > 59, &ElectionDataError},
+    };
+    MessageList messages;
+    for (const auto& [failed, message] : checks) {
+        if (failed) messages.push_back(*message);
+    }
+    return messages;
+}
+
+MessageList StoreChartData(const ChartDataTexts& t, char houseSystemCode, EnteredMoment& e) {
+    MessageList messages = CheckChartData(t, houseSystemCode);
+    if (!messages.empty()) return messages;
+    const FieldValues v = ValuesOf(t);
+    e.EventText = t.Event;
+    e.Month = RoundHalfEven16(v.month);
+    e.Day = RoundHalfEven16(v.day);
+    e.Year = RoundHalfEven16(v.year);
+    e.Hour = RoundHalfEven16(v.hour);
+    e.Minute = RoundHalfEven16(v.minute);
+    e.PmFlag = t.Pm ? 1 : 0;
+    e.Zone = static_cast<float>(v.zone);
+    e.LongitudeDegrees = RoundHalfEven16(v.longDeg);
+    e.LongitudeMinutes = RoundHalfEven16(v.longMin);
+    e.WestFlag = t.West ? 1 : 0;
+    e.LatitudeDegrees = RoundHalfEven16(v.latDeg);
+    e.LatitudeMinutes = RoundHalfEven16(v.latMin);
+    e.SouthFlag = t.South ? 1 : 0;
+    return messages;
+}
+
+bool AcceptsKey(FieldKeys keys, char key) {
+    if (keys == FieldKeys::Any || key == Backspace || (key >= '0' && key <= '9')) return true;
+    return keys == FieldKeys::Zone && (key == '.' || key == '-');
+}
+
+bool AcceptsText(FieldKeys keys, std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [keys](char c) { return AcceptsKey(keys, c); });
+}
+
+std::string ZoneTextFor(std::string_view zoneText, bool west) {
+    if (!IsPlainNumber(zoneText)) return std::string(zoneText);
+    const double magnitude = std::fabs(ValueOf(zoneText));
+    return ShortestText(west ? magnitude : -magnitude);
+}
+
+HourFieldRevision ReviseHourText(std::string_view text) {
+    using Kind = HourFieldRevision::Kind;
+    if (text.empty()) return {Kind::EmptyField, "", false};
+    // The text must read as a 16-bit whole number.
+    int h = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return {Kind::TooFast, "", false};
+        h = h * 10 + (c - '0');
+        if (h > LargestHourText) return {Kind::TooFast, "", false};
+    }
+    if (h == 0) return {Kind::Replace, "12", false};
+    if (h <= 12) return {Kind::Keep, "", false};
+    // Each correction runs the field's check again: 25 becomes 13, then 1, with P.M.
+    while (h > 12) h -= 12;
+    return {Kind::Replace, std::to_string(h), true};
+}
+
+std::string AngleText(double longitudeDeg) {
+    const double lon = longitudeDeg - 360.0 * std::floor(longitudeDeg / 360.0);
+    const int sign = std::min(static_cast<int>(lon / 30.0), 11);
+    const double inSign = lon - 30.0 * sign;
+    const int degree = static_cast<int>(inSign);
+    const int minute = std::min(static_cast<int>(RoundHalfEven16((inSign - degree) * 60.0)), 59);
+    return TwoDigits(degree) + " " + std::string(SignAbbreviations.substr(3 * sign, 3)) + " " +
+           TwoDigits(minute);
+}
+
+std::string MediumTimeText(const LocalClockTime& time, const RegionalSettings& regional) {
+    return FormatTime(time.hour, time.minute, time.second,
+                      regional.Clock24 == 1 ? "HH:mm" : "hh:mm AP");
+}
+
+}  // namespace talvorin

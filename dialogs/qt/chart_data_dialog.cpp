@@ -1,0 +1,343 @@
+#include "dialogs/qt/chart_data_dialog.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QValidator>
+#include <algorithm>
+
+#include "common/angles.h"
+#include "engine/midheaven_time.h"
+#include "engine/time_angles.h"
+
+namespace talvorin {
+
+namespace {
+
+// Lets through only the characters a box's keys allow, typed or pasted.
+class KeyFilter : public QValidator {
+  public:
+    KeyFilter(FieldKeys keys, QObject* parent) : QValidator(parent), keys_(keys) {}
+    State validate(QString& input, int&) const override {
+        return AcceptsText(keys_, input.toStdString()) ? Acceptable : Invalid;
+    }
+
+  private:
+    FieldKeys keys_;
+};
+
+struct TextField {
+    QLineEdit* InputD::*edit;
+    const char* name;
+    const char* labelName;
+    const char* caption;
+    FieldKeys keys;
+};
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string S(const QLineEdit* edit) {
+    return edit->text().toStdString();
+}
+
+constexpr int TwipsPerInch = 1440;
+constexpr int SunkenFrameTwips = 15;
+constexpr double QuarterDegree = 15.0 / 60.0;  // the meridian's turn in a sidereal minute
+
+}  // namespace
+
+InputD::InputD(const ChartDataContext& context, QWidget* parent)
+    : QDialog(parent), context_(context) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setObjectName("InputD");
+    setWindowTitle("Election Data");
+    setModal(true);
+    BuildControls();
+    // Data typed here are cast only while the clock is not running.
+    context_.choices.ClockRunning = false;
+    FillFromEnteredMoment();
+    ShowNewAngles();
+    QApplication::restoreOverrideCursor();
+}
+
+void InputD::BuildControls() {
+    // The text boxes in their tab order.
+    static const TextField fields[] = {
+        {&InputD::txtEvent_, "txtEvent", "lblEvent", "Event", FieldKeys::Any},
+        {&InputD::txtMonth_, "txtMonth", "lblMonth", "Birth Month", FieldKeys::Digits},
+        {&InputD::txtDay_, "txtDay", "lblDay", "Birth Day", FieldKeys::Digits},
+        {&InputD::txtYear_, "txtYear", "lblYear", "Birth Year", FieldKeys::Digits},
+        {&InputD::txtBirthHour_, "txtBirthHour", "lblBirthHour", "Birth Hour", FieldKeys::Digits},
+        {&InputD::txtBirthMinute_, "txtBirthMinute", "lblBirthMinute", "Birth Minute",
+         FieldKeys::Digits},
+        {&InputD::txtTZ_, "txtTZ", "lblBirthTZ", "Time Zone . . .", FieldKeys::Zone},
+        {&InputD::txtLongDeg_, "txtLongDeg", "lblLongDeg", "Long Degrees", FieldKeys::Digits},
+        {&InputD::txtLongMin_, "txtLongMin", "lblLongMin", "Long Minutes", FieldKeys::Digits},
+        {&InputD::txtLatDeg_, "txtLatDeg", "lblLatDeg", "Lat Degrees", FieldKeys::Digits},
+        {&InputD::txtLatMin_, "txtLatMin", "lblLatMin", "Lat Minutes", FieldKeys::Digits},
+    };
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    int row = 0;
+    std::vector<QWidget*> tabOrder;
+    for (const TextField& f : fields) {
+        auto* label = new QLabel(f.caption, this);
+        label->setObjectName(f.labelName);
+        sunkenLabels_.push_back(label);
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(f.name);
+        if (f.keys != FieldKeys::Any) {
+            edit->setValidator(new KeyFilter(f.keys, edit));
+            edit->setMaximumWidth(80);
+        }
+        edit->installEventFilter(this);
+        this->*f.edit = edit;
+        grid->addWidget(label, row, 0);
+        grid->addWidget(edit, row, 1);
+        tabOrder.push_back(edit);
+        ++row;
+    }
+
+    auto optionPair = [&](const char* title, QRadioButton*& first, const char* firstName,
+                          const char* firstCaption, QRadioButton*& second, const char* secondName,
+                          const char* secondCaption) {
+        auto* frame = new QGroupBox(title, this);
+        first = new QRadioButton(firstCaption, frame);
+        first->setObjectName(firstName);
+        second = new QRadioButton(secondCaption, frame);
+        second->setObjectName(secondName);
+        auto* layout = new QHBoxLayout(frame);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        tabOrder.push_back(first);
+        tabOrder.push_back(second);
+        return frame;
+    };
+    auto* options = new QVBoxLayout;
+    options->addWidget(optionPair("Am/Pm", optAM_, "optAM", "AM", optPM_, "optPM", "PM"));
+    options->addWidget(optionPair("Ea/We", optEast_, "optEast", "E", optWest_, "optWest", "W"));
+    options->addWidget(optionPair("No/So", optNorth_, "optNorth", "N", optSouth_, "optSouth", "S"));
+
+    auto button = [&](QPushButton*& b, const char* name, const char* caption) {
+        b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        tabOrder.push_back(b);
+        return b;
+    };
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(button(cmdOK_, "cmdOK", "OK"), 0, 0);
+    buttons->addWidget(button(cmdCancel_, "cmdCancel", "Cancel"), 0, 1);
+    buttons->addWidget(button(Command4_, "Command4", "New Angles"), 1, 0, 1, 2);
+    buttons->addWidget(button(Command2_, "Command2", "+"), 2, 0);
+    buttons->addWidget(button(Command3_, "Command3", "-"), 2, 1);
+    cmdOK_->setDefault(true);
+
+    auto label = [&](const char* name, const QString& text) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(name);
+        l->setAlignment(Qt::AlignCenter);
+        l->setMinimumWidth(fontMetrics().horizontalAdvance("00 ARI 00") + 8);
+        sunkenLabels_.push_back(l);
+        return l;
+    };
+    auto* angles = new QGridLayout;
+    angles->setSpacing(8);
+    angles->addWidget(label("Label2", "Asc"), 0, 0);
+    angles->addWidget(Label3_ = label("Label3", ""), 0, 1);
+    angles->addWidget(label("Label1", "MC"), 1, 0);
+    angles->addWidget(Label5_ = label("Label5", ""), 1, 1);
+    angles->addWidget(Label4_ = label("Label4", ""), 2, 0, 1, 2);
+
+    auto* right = new QVBoxLayout;
+    right->addLayout(options);
+    right->addLayout(buttons);
+    right->addLayout(angles);
+    right->addStretch();
+    auto* top = new QHBoxLayout(this);
+    top->setContentsMargins(12, 12, 12, 12);
+    top->setSpacing(16);
+    top->addLayout(grid);
+    top->addLayout(right);
+
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(txtBirthHour_, &QLineEdit::textChanged, this, &InputD::txtBirthHour_Change);
+    connect(optEast_, &QRadioButton::clicked, this, &InputD::optEast_Click);
+    connect(optWest_, &QRadioButton::clicked, this, &InputD::optWest_Click);
+    connect(cmdOK_, &QPushButton::clicked, this, &InputD::cmdOK_Click);
+    connect(cmdCancel_, &QPushButton::clicked, this, &InputD::cmdCancel_Click);
+    connect(Command4_, &QPushButton::clicked, this, &InputD::Command4_Click);
+    connect(Command2_, &QPushButton::clicked, this, [this] { StepMidheaven(+1); });
+    connect(Command3_, &QPushButton::clicked, this, [this] { StepMidheaven(-1); });
+}
+
+void InputD::FillFromEnteredMoment() {
+    const ChartDataTexts t = TextsOfEnteredMoment(context_.entered);
+    txtEvent_->setText(Q(t.Event));
+    txtMonth_->setText(Q(t.Month));
+    txtDay_->setText(Q(t.Day));
+    txtYear_->setText(Q(t.Year));
+    txtBirthHour_->setText(Q(t.Hour));
+    txtBirthMinute_->setText(Q(t.Minute));
+    txtTZ_->setText(Q(t.Zone));
+    txtLongDeg_->setText(Q(t.LongDeg));
+    txtLongMin_->setText(Q(t.LongMin));
+    txtLatDeg_->setText(Q(t.LatDeg));
+    txtLatMin_->setText(Q(t.LatMin));
+    (t.Pm ? optPM_ : optAM_)->setChecked(true);
+    (t.West ? optWest_ : optEast_)->setChecked(true);
+    (t.South ? optSouth_ : optNorth_)->setChecked(true);
+}
+
+ChartDataTexts InputD::Texts() const {
+    ChartDataTexts t;
+    t.Event = S(txtEvent_);
+    t.Month = S(txtMonth_);
+    t.Day = S(txtDay_);
+    t.Year = S(txtYear_);
+    t.Hour = S(txtBirthHour_);
+    t.Minute = S(txtBirthMinute_);
+    t.Zone = S(txtTZ_);
+    t.LongDeg = S(txtLongDeg_);
+    t.LongMin = S(txtLongMin_);
+    t.LatDeg = S(txtLatDeg_);
+    t.LatMin = S(txtLatMin_);
+    t.Pm = optPM_->isChecked();
+    t.West = optWest_->isChecked();
+    t.South = optSouth_->isChecked();
+    return t;
+}
+
+bool InputD::StoreChartData() {
+    const MessageList messages =
+        talvorin::StoreChartData(Texts(), context_.choices.HouseSystemCode, context_.entered);
+    for (const Message& m : messages) context_.messages.Show(m);
+    return messages.empty();
+}
+
+void InputD::ShowNewAngles() {
+    const ChartState& chart = context_.chart;
+    targetMidheaven_ = chart.ZodiacLongitude[Midheaven];
+    targetAscendant_ = chart.ZodiacLongitude[Ascendant];
+    zodiacShift_ = Norm360(targetMidheaven_ - chart.MidheavenLongitude);
+    searchUtFraction_ = chart.UtFraction;
+    Label3_->setText(Q(AngleText(targetAscendant_)));
+    Label5_->setText(Q(AngleText(targetMidheaven_)));
+    ShowLocalTime();
+}
+
+void InputD::ShowLocalTime() {
+    const RegionalSettings& regional = context_.casting.regional;
+    Label4_->setText(Q(LocalTimeText(
+        searchUtFraction_, context_.chart.Moment.Zone,
+        [&regional](const LocalClockTime& t) { return MediumTimeText(t, regional); })));
+}
+
+void InputD::StepMidheaven(int stepDirection) {
+    const ChartState& chart = context_.chart;
+    targetMidheaven_ = Norm360(targetMidheaven_ + stepDirection * QuarterDegree);
+    // The search runs on the tropical Midheaven; a sidereal zodiac only shifts what is shown.
+    const double tropicalTarget = Norm360(targetMidheaven_ - zodiacShift_);
+    targetAscendant_ = Norm360(AscendantOfMidheaven(tropicalTarget, chart.Obliquity,
+                                                    chart.CenturiesT, chart.LatitudeRadians) +
+                               zodiacShift_);
+    Label5_->setText(Q(AngleText(targetMidheaven_)));
+    Label3_->setText(Q(AngleText(targetAscendant_)));
+    searchUtFraction_ =
+        FindMidheavenTime(stepDirection, tropicalTarget, chart.CenturiesT, searchUtFraction_,
+                          SignedDmToDecimal(chart.Moment.LongitudeDM))
+            .utFraction;
+    ShowLocalTime();
+}
+
+void InputD::txtBirthHour_Change() {
+    const HourFieldRevision revision = ReviseHourText(S(txtBirthHour_));
+    switch (revision.kind) {
+        case HourFieldRevision::Kind::Keep:
+            break;
+        case HourFieldRevision::Kind::EmptyField:
+            context_.messages.Show(EmptyBirthHour);
+            break;
+        case HourFieldRevision::Kind::TooFast:
+            context_.messages.Show(TypingTooFast);
+            txtBirthHour_->selectAll();
+            break;
+        case HourFieldRevision::Kind::Replace:
+            if (revision.setPm) optPM_->setChecked(true);
+            txtBirthHour_->setText(Q(revision.text));
+            break;
+    }
+}
+
+void InputD::optEast_Click() {
+    txtTZ_->setText(Q(ZoneTextFor(S(txtTZ_), false)));
+}
+
+void InputD::optWest_Click() {
+    txtTZ_->setText(Q(ZoneTextFor(S(txtTZ_), true)));
+}
+
+void InputD::cmdOK_Click() {
+    StoreChartData();
+    dataDialogResult_ = 1;
+    accept();
+}
+
+void InputD::cmdCancel_Click() {
+    dataDialogResult_ = 0;
+    reject();
+}
+
+void InputD::Command4_Click() {
+    if (!StoreChartData()) return;
+    const MessageList messages =
+        CastChart(context_.choices, context_.entered, context_.casting, context_.chart);
+    for (const Message& m : messages) context_.messages.Show(m);
+    ShowNewAngles();
+}
+
+bool InputD::eventFilter(QObject* watched, QEvent* event) {
+    // A box that gets the focus selects its whole text, also when a click put the focus there
+    // (the click would place the cursor after the selection; queue the selection behind it).
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void InputD::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    // Each label sits in a sunken frame: grey along its left and top, white along its right and
+    // bottom, one line per pixel out to 15 twips.
+    const int depth = std::max(1, SunkenFrameTwips * logicalDpiX() / TwipsPerInch);
+    QPainter painter(this);
+    const QColor grey(128, 128, 128), white(255, 255, 255);
+    for (const QLabel* label : sunkenLabels_) {
+        const QRect r = label->geometry();
+        for (int d = 1; d <= depth; ++d) {
+            const int left = r.left() - d, top = r.top() - d;
+            const int right = r.right() + d, bottom = r.bottom() + d;
+            painter.setPen(grey);
+            painter.drawLine(left, top, right, top);
+            painter.drawLine(left, top, left, bottom);
+            painter.setPen(white);
+            painter.drawLine(right, top, right, bottom);
+            painter.drawLine(left, bottom, right, bottom);
+        }
+    }
+}
+
+}  // namespace talvorin

@@ -1,0 +1,77 @@
+// The chart data dialog: the user types the moment and place of an election chart; the dialog
+// checks it, stores it in the election data, and can show the angles it gives and turn the
+// Midheaven a quarter degree at a time to find the clock time that brings it to a wanted point.
+#pragma once
+
+#include <QDialog>
+#include <vector>
+
+#include "dialogs/chart_data_check.h"
+#include "engine/cast_chart.h"
+#include "engine/chart_state.h"
+#include "platform/services.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace talvorin {
+
+// What the dialog reads and writes, all owned by the caller.
+struct ChartDataContext {
+    EnteredMoment& entered;      // filled in on opening, stored by OK and "New Angles"
+    ChartChoices& choices;       // the running clock stops on opening; the house system is read
+    ChartState& chart;           // "New Angles" casts into it; "+" and "-" read its time
+    const CastContext& casting;  // the options, regional settings and tables of a cast
+    Messages& messages;
+};
+
+class InputD : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit InputD(const ChartDataContext& context, QWidget* parent = nullptr);
+
+    // 1 when the dialog ended with OK, 0 otherwise (Cancel or the close box).
+    int DataDialogResult() const { return dataDialogResult_; }
+    double TargetMidheaven() const { return targetMidheaven_; }
+    double TargetAscendant() const { return targetAscendant_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildControls();
+    void FillFromEnteredMoment();
+    ChartDataTexts Texts() const;
+    bool StoreChartData();
+    void ShowNewAngles();
+    void StepMidheaven(int stepDirection);
+    void ShowLocalTime();
+
+    void txtBirthHour_Change();
+    void optEast_Click();
+    void optWest_Click();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    void Command4_Click();
+
+    ChartDataContext context_;
+    int dataDialogResult_ = 0;
+    double targetMidheaven_ = 0, targetAscendant_ = 0;
+    // The Universal Time the Midheaven search has reached, starting from the last cast's.
+    double searchUtFraction_ = 0;
+    // The selected zodiac's distance from the tropical one, for the tropical search.
+    double zodiacShift_ = 0;
+
+    QLineEdit *txtEvent_, *txtMonth_, *txtDay_, *txtYear_, *txtBirthHour_, *txtBirthMinute_;
+    QLineEdit *txtTZ_, *txtLongDeg_, *txtLongMin_, *txtLatDeg_, *txtLatMin_;
+    QRadioButton *optAM_, *optPM_, *optEast_, *optWest_, *optNorth_, *optSouth_;
+    QPushButton *cmdOK_, *cmdCancel_, *Command4_, *Command2_, *Command3_;
+    QLabel *Label3_, *Label4_, *Label5_;
+    std::vector<QLabel*> sunkenLabels_;
+};
+
+}  // namespace talvorin

@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/chart_data_check.h"
+#include "dialogs/qt/chart_data_dialog.h"
+#include "engine/cast_chart.h"
+#include "platform/recording_services.h"
+
+void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace talvorin {
+namespace {
+
+class ChartDataDialog : public ::testing::Test {
+  protected:
+    ChartDataDialog() {
+        // Christmas night 2026 in New York, cast.
+        entered.EventText = "Launch";
+        entered.Month = 12, entered.Day = 25, entered.Year = 2026;
+        entered.Hour = 9, entered.Minute = 15, entered.PmFlag = 1;
+        entered.Zone = 5, entered.LongitudeDegrees = 74, entered.WestFlag = 1;
+        entered.LatitudeDegrees = 40, entered.LatitudeMinutes = 43;
+        CastChart(choices, entered, casting, chart);
+        choices.ClockRunning = true;
+    }
+
+    InputD& Open() {
+        dialog =
+            std::make_unique<InputD>(ChartDataContext{entered, choices, chart, casting, messages});
+        dialog->show();
+        return *dialog;
+    }
+    template <typename W = QLineEdit>
+    W* Find(const char* name) {
+        W* w = dialog->findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    // Replaces a box's text by typing, as a user who selected it all would.
+    void Type(const char* box, const QString& keys) {
+        QLineEdit* edit = Find(box);
+        edit->selectAll();
+        if (keys.isEmpty()) QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, keys);
+    }
+    // Clicks near the left edge, where a radio button has its circle.
+    void Click(const char* name) {
+        QAbstractButton* b = Find<QAbstractButton>(name);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    }
+    QString Text(const char* box) { return Find(box)->text(); }
+    QString LabelText(const char* name) { return Find<QLabel>(name)->text(); }
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> texts;
+        for (const Message& m : messages.shown) texts.push_back(m.text);
+        return texts;
+    }
+
+    static DataTables& Tables() {
+        static DataTables tables;
+        return tables;
+    }
+    ProgramOptions options;
+    RegionalSettings regional;
+    CastContext casting{options, regional, Tables(), LocalDateTime{}, "."};
+    EnteredMoment entered;
+    ChartChoices choices;
+    ChartState chart;
+    RecordingMessages messages;
+    std::unique_ptr<InputD> dialog;
+};
+
+TEST_F(ChartDataDialog, ShowsItsControlsInTabOrderWithTheirCaptions) {
+    InputD& d = Open();
+    EXPECT_EQ(d.windowTitle(), "Election Data");
+    const std::vector<std::string> order = {
+        "txtEvent",  "txtMonth",   "txtDay",     "txtYear",   "txtBirthHour", "txtBirthMinute",
+        "txtTZ",     "txtLongDeg", "txtLongMin", "txtLatDeg", "txtLatMin",    "optAM",
+        "optPM",     "optEast",    "optWest",    "optNorth",  "optSouth",     "cmdOK",
+        "cmdCancel", "Command4",   "Command2",   "Command3"};
+    std::vector<std::string> walked;
+    QWidget* w = Find<QWidget>("txtEvent");
+    for (std::size_t i = 0; i < order.size(); ++i, w = w->nextInFocusChain()) {
+        while (w->focusPolicy() == Qt::NoFocus) w = w->nextInFocusChain();
+        walked.push_back(w->objectName().toStdString());
+    }
+    EXPECT_EQ(walked, order);
+
+    const std::pair<const char*, const char*> captions[] = {{"lblEvent", "Event"},
+                                                            {"lblMonth", "Birth Month"},
+                                                            {"lblDay", "Birth Day"},
+                                                            {"lblYear", "Birth Year"},
+                                                            {"lblBirthHour", "Birth Hour"},
+                                                            {"lblBirthMinute", "Birth Minute"},
+                                                            {"lblBirthTZ", "Time Zone . . ."},
+                                                            {"lblLongDeg", "Long Degrees"},
+                                                            {"lblLongMin", "Long Minutes"},
+                                                            {"lblLatDeg", "Lat Degrees"},
+                                                            {"lblLatMin", "Lat Minutes"},
+                                                            {"Label2", "Asc"},
+                                                            {"Label1", "MC"}};
+    for (auto [name, caption] : captions) EXPECT_EQ(LabelText(name), caption) << name;
+    const std::pair<const char*, const char*> buttons[] = {
+        {"optAM", "AM"},   {"optPM", "PM"},         {"optEast", "E"},
+        {"optWest", "W"},  {"optNorth", "N"},       {"optSouth", "S"},
+        {"cmdOK", "OK"},   {"cmdCancel", "Cancel"}, {"Command4", "New Angles"},
+        {"Command2", "+"}, {"Command3", "-"}};
+    for (auto [name, caption] : buttons) {
+        EXPECT_EQ(Find<QAbstractButton>(name)->text(), caption) << name;
+    }
+    EXPECT_EQ(Find<QAbstractButton>("optAM")->parentWidget()->property("title"), "Am/Pm");
+    EXPECT_EQ(Find<QAbstractButton>("optEast")->parentWidget()->property("title"), "Ea/We");
+    EXPECT_EQ(Find<QAbstractButton>("optSouth")->parentWidget()->property("title"), "No/So");
+}
+
+TEST_F(ChartDataDialog, OpensWithTheElectionDataAndStopsTheClock) {
+    entered.Zone = -5.5f, entered.WestFlag = 0, entered.SouthFlag = 1;
+    Open();
+    EXPECT_FALSE(choices.ClockRunning);
+    EXPECT_EQ(Text("txtEvent"), "Launch");
+    EXPECT_EQ(Text("txtMonth"), "12");
+    EXPECT_EQ(Text("txtBirthHour"), "9");
+    EXPECT_EQ(Text("txtTZ"), "-5.5");
+    EXPECT_EQ(Text("txtLatMin"), "43");
+    EXPECT_TRUE(Find<QRadioButton>("optPM")->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>("optEast")->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>("optSouth")->isChecked());
+    EXPECT_EQ(LabelText("Label5"), QString::fromStdString(AngleText(chart.ZodiacLongitude[15])));
+    EXPECT_EQ(LabelText("Label3"), QString::fromStdString(AngleText(chart.ZodiacLongitude[14])));
+    EXPECT_EQ(LabelText("Label4"), "09:15 PM");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ChartDataDialog, HourFieldReadsZeroAsTwelveAndFoldsTheAfternoon) {
+    struct Row {
+        const char* typed;
+        const char* shown;
+        bool pm;
+    } rows[] = {{"0", "12", false}, {"15", "3", true}, {"24", "12", true}, {"11", "11", false}};
+    for (const Row& r : rows) {
+        entered.PmFlag = 0;
+        Open();
+        Type("txtBirthHour", r.typed);
+        EXPECT_EQ(Text("txtBirthHour"), r.shown) << r.typed;
+        EXPECT_EQ(Find<QRadioButton>("optPM")->isChecked(), r.pm) << r.typed;
+    }
+    EXPECT_TRUE(messages.shown.empty());
+    Type("txtBirthHour", "");
+    EXPECT_EQ(Shown(), std::vector<std::string>{EmptyBirthHour.text});
+}
+
+TEST_F(ChartDataDialog, NumericBoxesSwallowOtherKeys) {
+    Open();
+    const std::pair<const char*, const char*> rows[] = {
+        {"txtMonth", "12"}, {"txtLatDeg", "12"}, {"txtTZ", "1-.2"}, {"txtEvent", "1a-.2 x"}};
+    for (auto [box, kept] : rows) {
+        Type(box, "1a-.2 x");
+        EXPECT_EQ(Text(box), kept) << box;
+    }
+}
+
+TEST_F(ChartDataDialog, ABoxSelectsItsWholeTextOnFocus) {
+    InputD& d = Open();
+    d.activateWindow();
+    QLineEdit* day = Find("txtDay");
+    day->deselect();
+    QTest::mouseClick(day, Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_TRUE(day->hasFocus());
+    EXPECT_EQ(day->selectedText(), "25");
+}
+
+TEST_F(ChartDataDialog, EastAndWestTurnTheZonesSign) {
+    Open();
+    Click("optEast");
+    EXPECT_EQ(Text("txtTZ"), "-5");
+    Click("optWest");
+    EXPECT_EQ(Text("txtTZ"), "5");
+    Type("txtTZ", "-5");  // typed after choosing W: refused
+    Click("cmdOK");
+    EXPECT_EQ(Shown(), std::vector<std::string>{ElectionDataError.text});
+}
+
+struct RefusalRow {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> typed;
+    std::vector<std::string> shown;
+    char houseSystem = 'P';
+};
+
+TEST_F(ChartDataDialog, OkShowsEachFailedCheckAndKeepsTheElectionData) {
+    const std::string E = ElectionDataError.text, L = LatitudeTooHigh.text;
+    const RefusalRow rows[] = {
+        {"passes", {{"txtYear", "1"}}, {}},
+        {"month 0", {{"txtMonth", "0"}}, {E}},
+        {"day 32", {{"txtDay", "32"}}, {E}},
+        {"31 April", {{"txtMonth", "4"}, {"txtDay", "31"}}, {E}},
+        {"year 2100", {{"txtYear", "2100"}}, {E}},
+        {"date empty", {{"txtMonth", ""}, {"txtDay", ""}, {"txtYear", ""}}, {E, E}},
+        {"latitude 66 00", {{"txtLatDeg", "66"}, {"txtLatMin", "00"}}, {}},
+        {"latitude 66 01", {{"txtLatDeg", "66"}, {"txtLatMin", "01"}}, {L}},
+        {"latitude 66 01, Meridian", {{"txtLatDeg", "66"}, {"txtLatMin", "01"}}, {}, 'M'},
+        {"latitude 70 00, Morinus", {{"txtLatDeg", "70"}, {"txtLatMin", "0"}}, {}, 'I'},
+    };
+    for (const RefusalRow& row : rows) {
+        messages.shown.clear();
+        choices.HouseSystemCode = row.houseSystem;
+        const EnteredMoment before = entered;
+        InputD& d = Open();
+        for (auto [box, text] : row.typed) Type(box, text);
+        Find("txtEvent")->setText(row.what);
+        Click("cmdOK");
+        EXPECT_EQ(Shown(), row.shown) << row.what;
+        EXPECT_EQ(d.DataDialogResult(), 1) << row.what;
+        EXPECT_FALSE(d.isVisible()) << row.what;
+        EXPECT_EQ(entered.EventText, row.shown.empty() ? row.what : before.EventText) << row.what;
+        entered = before;
+    }
+}
+
+TEST_F(ChartDataDialog, CancelChangesNothing) {
+    const EnteredMoment before = entered;
+    InputD& d = Open();
+    Type("txtEvent", "Other");
+    Type("txtDay", "3");
+    Click("cmdCancel");
+    EXPECT_EQ(d.DataDialogResult(), 0);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(entered.EventText, before.EventText);
+    EXPECT_EQ(entered.Day, before.Day);
+}
+
+TEST_F(ChartDataDialog, FourPlusPressesTurnTheMidheavenOneDegree) {
+    InputD& d = Open();
+    const double mc = d.TargetMidheaven();
+    for (int i = 0; i < 4; ++i) Click("Command2");
+    EXPECT_EQ(d.TargetMidheaven(), mc + 1.0);
+    EXPECT_EQ(LabelText("Label5"), QString::fromStdString(AngleText(mc + 1.0)));
+    // About four minutes of clock time later; the typed time stays.
+    EXPECT_EQ(LabelText("Label4"), "09:19 PM");
+    EXPECT_EQ(Text("txtBirthMinute"), "15");
+    for (int i = 0; i < 4; ++i) Click("Command3");
+    EXPECT_EQ(d.TargetMidheaven(), mc);
+    EXPECT_EQ(LabelText("Label4"), "09:15 PM");
+    EXPECT_EQ(LabelText("Label3"), QString::fromStdString(AngleText(chart.ZodiacLongitude[14])));
+}
+
+TEST_F(ChartDataDialog, NewAnglesStoresAndCastsAtOnce) {
+    InputD& d = Open();
+    Type("txtBirthMinute", "45");
+    Click("Command4");
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(entered.Minute, 45);
+    EXPECT_FLOAT_EQ(chart.Moment.TimeHHMM, 9.45f);
+    EXPECT_EQ(LabelText("Label5"), QString::fromStdString(AngleText(chart.ZodiacLongitude[15])));
+    EXPECT_EQ(LabelText("Label4"), "09:45 PM");
+    Click("cmdCancel");
+    EXPECT_EQ(entered.Minute, 45);  // Cancel does not undo "New Angles"
+}
+
+// The caller recasts after OK: the chart then shows what was typed.
+TEST_F(ChartDataDialog, OkThenTheRecastShowsTheEnteredMoment) {
+    entered = EnteredMoment{};
+    InputD& d = Open();
+    const std::pair<const char*, const char*> typed[] = {
+        {"txtEvent", "Opening"}, {"txtMonth", "12"},       {"txtDay", "25"},   {"txtYear", "2026"},
+        {"txtBirthHour", "9"},   {"txtBirthMinute", "15"}, {"txtTZ", "5"},     {"txtLongDeg", "74"},
+        {"txtLongMin", "00"},    {"txtLatDeg", "40"},      {"txtLatMin", "43"}};
+    for (auto [box, text] : typed) Type(box, text);
+    Click("optPM");
+    Click("optWest");
+    Click("optNorth");
+    Click("cmdOK");
+    ASSERT_EQ(d.DataDialogResult(), 1);
+    EXPECT_TRUE(messages.shown.empty());
+    CastChart(choices, entered, casting, chart);
+    EXPECT_EQ(chart.CaptionLines[1], "Opening - election chart");
+    EXPECT_EQ(chart.CaptionLines[2], "25 Dec 2026");
+    EXPECT_EQ(chart.CaptionLines[3], "9.15 P.M. ( 5)");
+    EXPECT_EQ(chart.CaptionLines[4], "74w00");
+    EXPECT_EQ(chart.CaptionLines[5], "40n43");
+}
+
+}  // namespace
+}  // namespace talvorin
