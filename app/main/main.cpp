@@ -1,11 +1,36 @@
 // TALVORIN: the desktop program.
 #include <QApplication>
-#include <QLabel>
+#include <QDir>
+
+#include "app/application.h"
+#include "app/qt/main_window.h"
+#include "platform/program_folder.h"
+#include "platform/qt/painter_surface.h"
+#include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_services.h"
+
+using namespace talvorin;
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QLabel window("TALVORIN");
-    window.setWindowTitle("TALVORIN");
-    window.show();
-    return app.exec();
+    QApplication qapp(argc, argv);
+    QtMessages messages;
+    QtFileDialogs fileDialogs;
+    QtFonts fonts;
+    QtRegional regional;
+    QtClock clock;
+    QtSingleInstance instance;
+    QtPrinter printer([](QPainter& painter, QPrinter& page) {
+        const QRectF area(QPointF(0, 0),
+                          page.pageLayout().paintRectPixels(page.resolution()).size());
+        return std::make_unique<PainterSurface>(painter, area);
+    });
+    const PlatformServices services{messages, fileDialogs, fonts,  regional,
+                                    clock,    instance,    printer};
+    Application app(services, ProgramFolder(argc > 0 ? argv[0] : ""),
+                    QDir::currentPath().toStdString());
+    MainWindow window(app);
+    messages.SetParent(&window);
+    fileDialogs.SetParent(&window);
+    if (!window.Load()) return 1;
+    return qapp.exec();
 }

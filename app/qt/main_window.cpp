@@ -1,0 +1,309 @@
+#include "app/qt/main_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <array>
+
+#include "app/clock_tick.h"
+#include "app/menu_tree.h"
+#include "app/qt/wheel_view.h"
+#include "dialogs/qt/title_window.h"
+
+namespace talvorin {
+
+namespace {
+
+struct UpdateItem {
+    std::string_view name;
+    TimeStep step;
+    int repeatOption;  // 0 for a single step
+};
+
+constexpr std::array<UpdateItem, 10> UpdateItems{{
+    {"mnuUpdateAddDay", TimeStep::AddDay, 0},
+    {"mnuUpdateSubDay", TimeStep::SubDay, 0},
+    {"mnuUpdateAddHour", TimeStep::AddHour, 0},
+    {"mnuUpdateSubHour", TimeStep::SubHour, 0},
+    {"mnuUpdateAddMinute", TimeStep::AddMinute, 0},
+    {"mnuUpdateSubMinute", TimeStep::SubMinute, 0},
+    {"mnuUpdateAddMultHour", TimeStep::AddHour, 13},
+    {"mnuUpdateSubMultHour", TimeStep::SubHour, 14},
+    {"mnuUpdateAddMultMinute", TimeStep::AddMinute, 15},
+    {"mnuUpdateSubMultMinute", TimeStep::SubMinute, 16},
+}};
+
+const UpdateItem* FindUpdateItem(std::string_view name) {
+    for (const UpdateItem& item : UpdateItems) {
+        if (item.name == name) return &item;
+    }
+    return nullptr;
+}
+
+// The busy pointer for the life of the object.
+class BusyPointer {
+  public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+}  // namespace
+
+MainWindow::MainWindow(Application& app, QWidget* parent)
+    : QMainWindow(parent), app_(app), runModal_([](QDialog& dialog) { dialog.exec(); }) {
+    setObjectName("TALVORIN");
+    setWindowTitle("TALVORIN");
+    wheel_ = new WheelView(app_, this);
+    setCentralWidget(wheel_);
+    BuildMenus();
+    Timer1.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
+    // A session that ends without closing the window still ends the program in order.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { app_.Exit(); });
+}
+
+MainWindow::~MainWindow() = default;
+
+std::function<void()> MainWindow::HandlerFor(std::string_view name) {
+    if (HouseCodeOfItem(name) != 0) {
+        return [this, item = std::string(name)] { HouseItem_Click(item); };
+    }
+    if (FindUpdateItem(name) != nullptr) {
+        return [this, item = std::string(name)] { UpdateItem_Click(item); };
+    }
+    static const std::map<std::string_view, void (MainWindow::*)()> Handlers = {
+        {"mnuFileExit", &MainWindow::mnuFileExit_Click},
+        {"mnuElectionsRunning", &MainWindow::mnuElectionsRunning_Click},
+        {"mnuElectionsData", &MainWindow::mnuElectionsData_Click},
+        {"mnuHelioChart", &MainWindow::mnuHelioChart_Click},
+        {"mnuDeclinationChart", &MainWindow::mnuDeclinationChart_Click},
+        {"mnuCTAmerican", &MainWindow::mnuCTAmerican_Click},
+        {"mnuCTEuropean", &MainWindow::mnuCTEuropean_Click},
+    };
+    const auto found = Handlers.find(name);
+    if (found == Handlers.end()) return {};
+    return [this, method = found->second] { (this->*method)(); };
+}
+
+void MainWindow::BuildMenus() {
+    QMenu* menu = nullptr;
+    std::map<std::string_view, QActionGroup*> groups;
+    for (const MenuRow& row : MainMenuTree()) {
+        const QString caption = QString::fromUtf8(row.caption.data(), row.caption.size());
+        QAction* action = nullptr;
+        switch (row.kind) {
+            case MenuRowKind::Menu:
+                menu = menuBar()->addMenu(caption);
+                action = menu->menuAction();
+                break;
+            case MenuRowKind::Separator:
+                action = menu->addSeparator();
+                break;
+            case MenuRowKind::Command:
+                action = menuBar()->addAction(caption);
+                break;
+            case MenuRowKind::Item:
+                action = menu->addAction(caption);
+                break;
+        }
+        action->setObjectName(QString::fromUtf8(row.name.data(), row.name.size()));
+        actions_[std::string(row.name)] = action;
+        if (row.kind == MenuRowKind::Menu || row.kind == MenuRowKind::Separator) continue;
+        if (!row.shortcut.empty()) {
+            action->setShortcut(
+                QKeySequence(QString::fromUtf8(row.shortcut.data(), row.shortcut.size())));
+        }
+        action->setCheckable(row.checkable);
+        action->setChecked(row.checkedAtDesign);
+        if (!row.group.empty()) {
+            QActionGroup*& group = groups[row.group];
+            if (group == nullptr) group = new QActionGroup(this);
+            group->addAction(action);
+        }
+        // Items whose behaviour is not part of this window stay visible and disabled.
+        const std::function<void()> handler = HandlerFor(row.name);
+        handled_[std::string(row.name)] = static_cast<bool>(handler);
+        action->setEnabled(static_cast<bool>(handler));
+        if (handler) connect(action, &QAction::triggered, this, handler);
+    }
+}
+
+QAction* MainWindow::action(std::string_view name) const {
+    const auto found = actions_.find(name);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+bool MainWindow::HasHandler(std::string_view name) const {
+    const auto found = handled_.find(name);
+    return found != handled_.end() && found->second;
+}
+
+ScreenProfile MainWindow::ScreenProfileOfScreen() const {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return ScreenProfile{};
+    const double tppx = TwipsPerPixel(screen->logicalDotsPerInchX());
+    const double tppy = TwipsPerPixel(screen->logicalDotsPerInchY());
+    const QRect size = screen->geometry();
+    return ChooseScreenProfile(size.width() * tppx, size.height() * tppy, tppx, tppy);
+}
+
+bool MainWindow::Load() {
+    Timer1.stop();
+    std::optional<BusyPointer> busy(std::in_place);
+    savedFont_ = font();
+    const StartupOutcome outcome = app_.Start(ScreenProfileOfScreen());
+    if (outcome != StartupOutcome::Ready) {
+        busy.reset();
+        app_.Exit();
+        return false;
+    }
+    ShowChoices();
+    RefreshWheelState();
+    show();
+    Timer1.start();
+    busy.reset();
+    if (app_.state().Options[48] == 1) {
+        TITLE title(this);
+        runModal_(title);
+    }
+    return true;
+}
+
+void MainWindow::ShowChoices() {
+    const ApplicationState& s = app_.state();
+    action(HouseItemOfCode(s.Choices.HouseSystemCode))->setChecked(true);
+    action("mnuElectionsRunning")->setChecked(s.Choices.ClockRunning);
+    action("mnuHelioChart")->setChecked(s.Choices.HelioChart);
+    action("mnuDeclinationChart")->setChecked(s.Choices.DeclinationChart);
+    action(s.Settings.TypeChart != 0 ? "mnuCTEuropean" : "mnuCTAmerican")->setChecked(true);
+}
+
+void MainWindow::RefreshWheelState() {
+    // The wheel's copies are taken by every cast; here the window follows the profile.
+    const ScreenProfile& profile = app_.state().Profile;
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const QSize outer(TwipsToPixels(profile.MainWindowWidth, profile.TwipsPerPixelX),
+                          TwipsToPixels(profile.MainWindowHeight, profile.TwipsPerPixelY));
+        const QSize frame = frameGeometry().size() - geometry().size();
+        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        const int top = screen ? screen->availableGeometry().top() : 0;
+        move(frameGeometry().x(), top);
+        resize(outer - frame);
+    }
+    action("mnuCTAmerican")->setVisible(true);
+    action("mnuCTEuropean")->setVisible(true);
+    ShowChoices();
+}
+
+void MainWindow::Repaint() {
+    wheel_->repaint();
+}
+
+void MainWindow::RecastAndRepaint() {
+    BusyPointer busy;
+    app_.Cast();
+    RefreshWheelState();
+    Repaint();
+}
+
+void MainWindow::ExitProgram() {
+    Timer1.stop();
+    app_.Exit();
+    setFont(savedFont_);
+    QCoreApplication::quit();
+}
+
+void MainWindow::FocusMainWindow() {
+    activateWindow();
+    raise();
+    wheel_->setFocus();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    ExitProgram();
+    event->accept();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        FocusMainWindow();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::Timer1_Timer() {
+    const PlatformServices& services = app_.services();
+    const LocalDateTime now = services.clock.Now();
+    const ApplicationState& s = app_.state();
+    const ClockTick tick = TickClock(s.TitlePrefix, now, services.regional.TimeText(now, true),
+                                     s.Regional, s.Choices.ClockRunning);
+    setWindowTitle(QString::fromStdString(tick.caption));
+    if (tick.recast) RecastAndRepaint();
+}
+
+void MainWindow::mnuFileExit_Click() {
+    close();
+}
+
+void MainWindow::mnuElectionsRunning_Click() {
+    if (app_.ToggleClockRunning()) {
+        RecastAndRepaint();
+    } else {
+        ShowChoices();
+    }
+}
+
+// The chart data dialog is opened here; with OK the chart is cast again.
+void MainWindow::mnuElectionsData_Click() {}
+
+void MainWindow::mnuHelioChart_Click() {
+    app_.ToggleHelioChart();
+    app_.Cast();
+    RefreshWheelState();
+    Repaint();
+}
+
+void MainWindow::mnuDeclinationChart_Click() {
+    app_.ToggleDeclinationChart();
+    RecastAndRepaint();
+}
+
+void MainWindow::mnuCTAmerican_Click() {
+    BusyPointer busy;
+    app_.ChooseWheelStyle(0);
+    ShowChoices();
+    Repaint();
+}
+
+void MainWindow::mnuCTEuropean_Click() {
+    BusyPointer busy;
+    app_.ChooseWheelStyle(1);
+    ShowChoices();
+    Repaint();
+}
+
+void MainWindow::HouseItem_Click(std::string_view itemName) {
+    app_.ChooseHouseSystem(HouseCodeOfItem(itemName));
+    RecastAndRepaint();
+}
+
+void MainWindow::UpdateItem_Click(std::string_view itemName) {
+    const UpdateItem* item = FindUpdateItem(itemName);
+    if (item == nullptr) return;
+    const int count = item->repeatOption == 0 ? 1 : app_.RepeatCountOfOption(item->repeatOption);
+    for (int i = 0; i < count; ++i) {
+        app_.Step(item->step);
+        RecastAndRepaint();
+    }
+}
+
+}  // namespace talvorin

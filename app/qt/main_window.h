@@ -1,0 +1,89 @@
+// The main window TALVORIN: the menu bar built from the menu tree, the wheel, the caption clock
+// and the handlers of the chart menus. The state and the logic live in Application; the window
+// shows them.
+#pragma once
+
+#include <QFont>
+#include <QMainWindow>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "app/application.h"
+
+class QAction;
+
+namespace talvorin {
+
+class WheelView;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // Shows a modal window and returns when it closes (the title window at start-up); tests
+    // replace it.
+    using ModalRunner = std::function<void(QDialog&)>;
+
+    explicit MainWindow(Application& app, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The start-up sequence. False when the program must end (a second copy, or a program file
+    // that cannot be read): the message was shown and nothing was written.
+    bool Load();
+    // The screen profile of the screen the window is on.
+    ScreenProfile ScreenProfileOfScreen() const;
+
+    void SetModalRunner(ModalRunner runner) { runModal_ = std::move(runner); }
+
+    QAction* action(std::string_view name) const;
+    // True when the item has a handler in this window (items without one are disabled).
+    bool HasHandler(std::string_view name) const;
+    Application& app() { return app_; }
+    WheelView* wheelView() const { return wheel_; }
+    QTimer& timer1() { return Timer1; }
+
+    // The operations of the shell.
+    void RecastAndRepaint();
+    void RefreshWheelState();
+    void ExitProgram();
+    // What Esc does here and in the data window: the main window takes the keyboard focus.
+    void FocusMainWindow();
+
+    // Menu handlers.
+    void mnuFileExit_Click();
+    void mnuElectionsRunning_Click();
+    void mnuElectionsData_Click();
+    void mnuHelioChart_Click();
+    void mnuDeclinationChart_Click();
+    void mnuCTAmerican_Click();
+    void mnuCTEuropean_Click();
+    // The eight house items and the ten time steps share one handler each, chosen by the item.
+    void HouseItem_Click(std::string_view itemName);
+    void UpdateItem_Click(std::string_view itemName);
+
+    void Timer1_Timer();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void BuildMenus();
+    std::function<void()> HandlerFor(std::string_view name);
+    // Sets every check mark from the application's choices.
+    void ShowChoices();
+    void Repaint();
+
+    Application& app_;
+    WheelView* wheel_ = nullptr;
+    QTimer Timer1;
+    std::map<std::string, QAction*, std::less<>> actions_;
+    std::map<std::string, bool, std::less<>> handled_;
+    ModalRunner runModal_;
+    QFont savedFont_;
+};
+
+}  // namespace talvorin
