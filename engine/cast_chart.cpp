@@ -62,11 +62,6 @@ void ApplyZodiac(ChartState& chart, const ProgramOptions& options) {
     chart.TrueNode = Norm360(chart.TrueNode + shift);
 }
 
-// A declination d is drawn at |d| x 6 when south, at d x 6 + 180 when north.
-double DeclinationWheelLongitude(double declination) {
-    return declination < 0 ? -declination * 6.0 : Norm360(declination * 6.0 + 180.0);
-}
-
 // The arrays the wheel displays, by chart kind.
 void SetDisplayArrays(ChartState& chart, const ChartChoices& choices, const BodyArray& helioCopy,
                       const std::string& savedMarks) {
@@ -93,6 +88,10 @@ void SetDisplayArrays(ChartState& chart, const ChartChoices& choices, const Body
 }
 
 }  // namespace
+
+double DeclinationWheelLongitude(double declinationDeg) {
+    return declinationDeg < 0 ? -declinationDeg * 6.0 : Norm360(declinationDeg * 6.0 + 180.0);
+}
 
 MessageList CastChart(const ChartChoices& choices, const EnteredMoment& entered,
                       const CastContext& context, ChartState& chart) {

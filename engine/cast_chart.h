@@ -24,4 +24,8 @@ struct CastContext {
 MessageList CastChart(const ChartChoices& choices, const EnteredMoment& entered,
                       const CastContext& context, ChartState& chart);
 
+// Where the declination chart draws a declination (degrees): |d| x 6 for a southern one, d x 6 +
+// 180 for a northern one (-10 -> 60, +10 -> 240).
+double DeclinationWheelLongitude(double declinationDeg);
+
 }  // namespace talvorin

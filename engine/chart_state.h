@@ -56,6 +56,8 @@ struct ChartMoment {
     float LatitudeDM = 0;   // degrees + minutes/100, north positive
     std::string EastWest = "WEST", NorthSouth = "NORTH";
     std::string DateText;
+
+    bool operator==(const ChartMoment&) const = default;
 };
 
 // What the menus choose for a cast (the program reads the checked items).
@@ -96,6 +98,8 @@ struct ChartState {
     bool NightChart = false, DeclinationChart = false, HelioChart = false, MoonVoid = false;
     int InputError = 0;
     std::string CurrentOrbFile;
+
+    bool operator==(const ChartState&) const = default;
 };
 
 }  // namespace talvorin

@@ -1,0 +1,336 @@
+// talvorin-cli cast: cast one chart and print it as a JSON object.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/program_files.h"
+#include "cli/args.h"
+#include "cli/commands.h"
+#include "cli/json_writer.h"
+#include "common/calendar.h"
+#include "common/text_file.h"
+#include "dialogs/option_files.h"
+#include "engine/cast_chart.h"
+#include "engine/chart_moment.h"
+
+namespace talvorin::cli {
+
+namespace {
+
+constexpr int ExitDone = 0, ExitFileProblem = 1, ExitRefused = 2;
+
+const std::vector<std::string> CastFlags = {"helio", "declination", "now"};
+const std::vector<std::string> CastOptions = {"date",  "time",  "zone",  "lon",         "lat",
+                                              "event", "house", "helio", "declination", "option",
+                                              "now",   "clock", "folder"};
+
+// A refusal of the command line, with the text to print.
+struct Refusal {
+    std::string text;
+};
+
+struct CastRequest {
+    ChartChoices choices;
+    EnteredMoment entered;
+    std::optional<LocalDateTime> clock;  // --clock, for the running clock
+    std::vector<std::pair<int, float>> optionOverrides;
+    std::string folder;
+};
+
+bool WholeNumber(const std::string& text, int& value) {
+    if (text.empty() || text.size() > 9) return false;
+    for (char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    }
+    value = std::atoi(text.c_str());
+    return true;
+}
+
+bool FullNumber(const std::string& text, double& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(value);
+}
+
+// "YYYY-MM-DD": year 1-2099, month 1-12, a day that exists in that month.
+std::optional<Refusal> ParseDate(const std::string& text, int& year, int& month, int& day) {
+    std::smatch m;
+    static const std::regex form(R"((\d{1,4})-(\d{1,2})-(\d{1,2}))");
+    if (!std::regex_match(text, m, form)) {
+        return Refusal{"--date '" + text + "' is not YYYY-MM-DD"};
+    }
+    year = std::stoi(m[1]), month = std::stoi(m[2]), day = std::stoi(m[3]);
+    if (year < 1 || year > 2099) return Refusal{"--date: the year must be 1 to 2099"};
+    if (month < 1 || month > 12) return Refusal{"--date: the month must be 1 to 12"};
+    if (!IsValidDate(year, month, day)) {
+        return Refusal{"--date: " + text + " is not a day of the calendar"};
+    }
+    return std::nullopt;
+}
+
+// "HH:MM" on the 24-hour clock.
+std::optional<Refusal> ParseTime(const std::string& text, int& hour, int& minute) {
+    std::smatch m;
+    static const std::regex form(R"((\d{1,2}):(\d{2}))");
+    if (!std::regex_match(text, m, form)) return Refusal{"--time '" + text + "' is not HH:MM"};
+    hour = std::stoi(m[1]), minute = std::stoi(m[2]);
+    if (hour > 23) return Refusal{"--time: the hour must be 0 to 23"};
+    if (minute > 59) return Refusal{"--time: the minutes must be 0 to 59"};
+    return std::nullopt;
+}
+
+// "74w00" / "40n43": degrees, the direction letter, minutes.
+std::optional<Refusal> ParseCoordinate(const std::string& option, const std::string& text,
+                                       const char* letters, int& degrees, int& minutes,
+                                       bool& negative) {
+    std::smatch m;
+    const std::regex form(std::string(R"((\d{1,3})([)") + letters + R"(])(\d{1,2}))",
+                          std::regex::icase);
+    if (!std::regex_match(text, m, form)) {
+        return Refusal{"--" + option + " '" + text + "' is not degrees, " +
+                       (option == "lon" ? "w or e" : "n or s") + ", minutes (as " +
+                       (option == "lon" ? "74w00" : "40n43") + ")"};
+    }
+    degrees = std::stoi(m[1]), minutes = std::stoi(m[3]);
+    const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(m[2].str()[0])));
+    negative = letter == 'w' || letter == 's';
+    if (minutes > 59) return Refusal{"--" + option + ": the minutes must be 0 to 59"};
+    return std::nullopt;
+}
+
+std::optional<Refusal> ParseClock(const std::string& text, LocalDateTime& clock) {
+    std::smatch m;
+    static const std::regex form(R"((\d{1,4})-(\d{1,2})-(\d{1,2})T(\d{1,2}):(\d{2}):(\d{2}))");
+    if (!std::regex_match(text, m, form)) {
+        return Refusal{"--clock '" + text + "' is not YYYY-MM-DDTHH:MM:SS"};
+    }
+    clock = {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]),
+             std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6])};
+    if (!IsValidDate(clock.year, clock.month, clock.day) || clock.hour > 23 || clock.minute > 59 ||
+        clock.second > 59) {
+        return Refusal{"--clock: " + text + " is not a moment of the calendar"};
+    }
+    return std::nullopt;
+}
+
+std::optional<Refusal> ParseOptionOverride(const std::string& text, CastRequest& request) {
+    const auto eq = text.find('=');
+    int index = 0;
+    double value = 0;
+    if (eq == std::string::npos || !WholeNumber(text.substr(0, eq), index) ||
+        !FullNumber(text.substr(eq + 1), value)) {
+        return Refusal{"--option '" + text + "' is not N=VALUE"};
+    }
+    if (index < 1 || index > ProgramOptions::Count) {
+        return Refusal{"--option: N must be 1 to " + std::to_string(ProgramOptions::Count)};
+    }
+    request.optionOverrides.emplace_back(index, static_cast<float>(value));
+    return std::nullopt;
+}
+
+// The election data from the command line, checked as the data dialog checks its fields.
+std::optional<Refusal> ParseElection(const Args& args, CastRequest& request) {
+    for (const char* required : {"date", "time", "zone", "lon", "lat"}) {
+        if (!args.Has(required)) {
+            return Refusal{std::string("--") + required + " is needed (or --now)"};
+        }
+    }
+    EnteredMoment& e = request.entered;
+    int hour = 0;
+    if (auto r = ParseDate(args.Get("date"), e.Year, e.Month, e.Day)) return r;
+    if (auto r = ParseTime(args.Get("time"), hour, e.Minute)) return r;
+    e.PmFlag = hour >= 12 ? 1 : 0;
+    e.Hour = hour % 12 == 0 ? 12 : hour % 12;
+
+    double zone = 0;
+    if (!FullNumber(args.Get("zone"), zone)) {
+        return Refusal{"--zone '" + args.Get("zone") + "' is not a number of hours"};
+    }
+    if (zone < -13 || zone > 12) return Refusal{"--zone must be -13 to 12 (west positive)"};
+    e.Zone = static_cast<float>(zone);
+
+    bool west = false, south = false;
+    if (auto r = ParseCoordinate("lon", args.Get("lon"), "we", e.LongitudeDegrees,
+                                 e.LongitudeMinutes, west)) {
+        return r;
+    }
+    if (e.LongitudeDegrees > 180) return Refusal{"--lon: the degrees must be 0 to 180"};
+    if (auto r = ParseCoordinate("lat", args.Get("lat"), "ns", e.LatitudeDegrees, e.LatitudeMinutes,
+                                 south)) {
+        return r;
+    }
+    if (e.LatitudeDegrees > 90 || (e.LatitudeDegrees == 90 && e.LatitudeMinutes > 0)) {
+        return Refusal{"--lat: the degrees must be 0 to 90"};
+    }
+    e.WestFlag = west ? 1 : 0;
+    e.SouthFlag = south ? 1 : 0;
+    if (west && zone < -2) {
+        return Refusal{"--zone " + args.Get("zone") +
+                       " with a west longitude: zones are positive west of Greenwich"};
+    }
+    const char system = request.choices.HouseSystemCode;
+    const bool anyLatitude = system == 'M' || system == 'I';
+    if (!anyLatitude &&
+        (e.LatitudeDegrees > 66 || (e.LatitudeDegrees == 66 && e.LatitudeMinutes > 0))) {
+        return Refusal{LatitudeTooHighText};
+    }
+    e.EventText = args.Get("event");
+    return std::nullopt;
+}
+
+std::optional<Refusal> ParseRequest(int argc, char** argv, CastRequest& request) {
+    Args args;
+    if (auto error = Args::Parse(argc, argv, 1, CastFlags, args)) return Refusal{*error};
+    if (!args.Positional().empty()) {
+        return Refusal{"unexpected word '" + args.Positional().front() + "'"};
+    }
+    for (int i = 1; i < argc; ++i) {
+        std::string word = argv[i];
+        if (word.rfind("--", 0) != 0) continue;
+        std::string name = word.substr(
+            2, word.find('=') == std::string::npos ? std::string::npos : word.find('=') - 2);
+        bool known = false;
+        for (const auto& option : CastOptions) known = known || option == name;
+        if (!known) return Refusal{"unknown option --" + name};
+        const bool takesNextWord = word.find('=') == std::string::npos &&
+                                   std::find(CastFlags.begin(), CastFlags.end(), name) ==
+                                       CastFlags.end();
+        if (takesNextWord) ++i;
+    }
+
+    const std::string house = args.Get("house", "P");
+    if (house.size() != 1 || std::string("PRKCOEMI").find(house[0]) == std::string::npos) {
+        return Refusal{"--house must be one of P R K C O E M I"};
+    }
+    request.choices.HouseSystemCode = house[0];
+    request.choices.HelioChart = args.Has("helio");
+    request.choices.DeclinationChart = args.Has("declination");
+    request.choices.ClockRunning = args.Has("now");
+    for (const auto& text : args.All("option")) {
+        if (auto r = ParseOptionOverride(text, request)) return r;
+    }
+    request.folder = args.Get("folder");
+
+    if (request.choices.ClockRunning) {
+        if (args.Has("clock")) {
+            LocalDateTime clock;
+            if (auto r = ParseClock(args.Get("clock"), clock)) return r;
+            request.clock = clock;
+        }
+        return std::nullopt;
+    }
+    if (args.Has("clock")) return Refusal{"--clock goes with --now"};
+    return ParseElection(args, request);
+}
+
+std::string ExecutableFolder() {
+    char path[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return ".";
+    std::string text(path, static_cast<std::size_t>(n));
+    const auto slash = text.rfind('/');
+    return slash == std::string::npos ? "." : text.substr(0, slash);
+}
+
+LocalDateTime SystemLocalTime() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+            local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+std::vector<double> BodyValues(const BodyArray& a) {
+    return {a.begin() + 1, a.end()};
+}
+
+std::vector<double> CuspValues(const CuspArray& a) {
+    return {a.begin() + 1, a.begin() + 13};
+}
+
+std::string ChartJson(const ChartState& c) {
+    JsonObject json;
+    json.Number("JulianDay", c.JulianDay);
+    json.Number("DayNumber", c.DayNumber);
+    json.Number("UtFraction", c.UtFraction);
+    json.Number("CenturiesT", c.CenturiesT);
+    json.Number("RamcDegrees", c.RamcDegrees);
+    json.Number("ObliquityDegrees", c.ObliquityDegrees);
+    json.Text("SiderealTimeText", c.SiderealTimeText);
+    json.Number("Nutation", c.Nutation);
+    json.Number("SvpOffset", c.SvpOffset);
+    json.Number("AyanamsaOffset", c.AyanamsaOffset);
+    json.Number("AscendantLongitude", c.AscendantLongitude);
+    json.Number("MidheavenLongitude", c.MidheavenLongitude);
+    json.Number("MeanNode", c.MeanNode);
+    json.Number("TrueNode", c.TrueNode);
+    json.Number("NodeLongitude", c.NodeLongitude);
+    json.Text("HouseSystemCode", std::string(1, c.HouseSystemCode));
+    json.Text("HousePositions", c.HousePositions);
+    json.Text("RetrogradeMarks", c.RetrogradeMarks);
+    json.Text("ChartCaption", c.ChartCaption);
+    json.Texts("CaptionLines", {c.CaptionLines.begin() + 1, c.CaptionLines.end()});
+    json.Boolean("NightChart", c.NightChart);
+    json.Boolean("MoonVoid", c.MoonVoid);
+    json.Boolean("DeclinationChart", c.DeclinationChart);
+    json.Numbers("BodyLongitude", BodyValues(c.BodyLongitude));
+    json.Numbers("ZodiacLongitude", BodyValues(c.ZodiacLongitude));
+    json.Numbers("BodyLatitude", BodyValues(c.BodyLatitude));
+    json.Numbers("BodyDeclination", BodyValues(c.BodyDeclination));
+    json.Numbers("NextDayLongitude", BodyValues(c.NextDayLongitude));
+    json.Numbers("DailyMotion", BodyValues(c.DailyMotion));
+    json.Numbers("HelioLongitude", BodyValues(c.HelioLongitude));
+    json.Numbers("CuspLongitude", CuspValues(c.CuspLongitude));
+    json.Numbers("ComputedCusps", CuspValues(c.ComputedCusps));
+    return json.Finish();
+}
+
+}  // namespace
+
+int RunCast(int argc, char** argv) {
+    CastRequest request;
+    if (auto refusal = ParseRequest(argc, argv, request)) {
+        std::fprintf(stderr, "talvorin-cli cast: %s\n", refusal->text.c_str());
+        return ExitRefused;
+    }
+    const std::string folder = request.folder.empty() ? ExecutableFolder() : request.folder;
+
+    ProgramOptions options;
+    if (std::string error = LoadProgramOptions(folder, options); !error.empty()) {
+        std::fprintf(stderr, "talvorin-cli cast: %s\n", error.c_str());
+        return ExitFileProblem;
+    }
+    for (auto [index, value] : request.optionOverrides) options[index] = value;
+    DataTables tables;
+    if (std::string error = LoadDataFiles(folder, tables); !error.empty()) {
+        std::fprintf(stderr, "talvorin-cli cast: %s\n", error.c_str());
+        return ExitFileProblem;
+    }
+
+    const RegionalSettings regional;
+    const CastContext context{options, regional, tables, request.clock.value_or(SystemLocalTime()),
+                              folder};
+    ChartState chart;
+    const MessageList refused = CastChart(request.choices, request.entered, context, chart);
+    if (!refused.empty()) {
+        for (const Message& m : refused) {
+            std::fprintf(stderr, "talvorin-cli cast: %s %s\n", m.title.c_str(), m.text.c_str());
+        }
+        return ExitRefused;
+    }
+    const std::string json = ChartJson(chart);
+    std::fwrite(json.data(), 1, json.size(), stdout);
+    return ExitDone;
+}
+
+}  // namespace talvorin::cli

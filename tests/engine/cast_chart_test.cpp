@@ -1,0 +1,185 @@
+// The calculation driver: what a cast leaves in the chart for each chart kind, zodiac and
+// option, and that a refused home place leaves the previous chart as it was.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "common/angles.h"
+#include "engine/cast_chart.h"
+#include "engine/chart_moment.h"
+
+namespace talvorin {
+namespace {
+
+struct Fixture {
+    ProgramOptions options;
+    RegionalSettings regional;
+    DataTables tables;  // Chiron's tables left at 0: the driver only passes them on
+    EnteredMoment entered;
+
+    Fixture() {
+        // Home place: New York, 40 deg 43' N, 74 deg 00' W, zone 5.
+        options[18] = 5, options[19] = 74, options[20] = 0, options[21] = 1;
+        options[22] = 40, options[23] = 43, options[24] = 1;
+        entered.Month = 12, entered.Day = 5, entered.Year = 2026;
+        entered.Hour = 10, entered.Minute = 30, entered.PmFlag = 0;
+        entered.LongitudeDegrees = 74, entered.LatitudeDegrees = 40, entered.LatitudeMinutes = 43;
+        entered.Zone = 5;
+        entered.EventText = "Launch";
+    }
+
+    ChartState Cast(ChartChoices choices = {}, LocalDateTime now = {2026, 12, 5, 0, 15, 0}) {
+        ChartState chart;
+        const CastContext context{options, regional, tables, now, "/opt/talvorin"};
+        EXPECT_TRUE(CastChart(choices, entered, context, chart).empty());
+        return chart;
+    }
+};
+
+TEST(CastChart, ElectionChartCaptionsAndRecord) {
+    Fixture f;
+    const ChartState c = f.Cast();
+    EXPECT_EQ(c.ChartCaption, "Launch - election chart");
+    const std::string lines[] = {
+        "", "Launch - election chart", "05 Dec 2026", "10.30 A.M. ( 5)", "74w00", "40n43"};
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(c.CaptionLines[i], lines[i]);
+    EXPECT_EQ(c.CaptionLines[6], c.SiderealTimeText);
+    EXPECT_EQ(c.CaptionLines[7], "Placidus");
+    EXPECT_EQ(c.BodyNames[Sun], "SUN      ");
+    EXPECT_EQ(c.BodyNames[Ascendant], "ASCENDANT");
+    EXPECT_EQ(c.CurrentOrbFile, "/opt/talvorin/NATAL.ORB");
+    EXPECT_EQ(c.BodyLongitude[Ascendant], c.CuspLongitude[4]);
+    EXPECT_EQ(c.BodyLongitude[Midheaven], c.MidheavenLongitude);
+    EXPECT_EQ(c.CuspLongitude, c.ComputedCusps);
+    EXPECT_EQ(c.BodyLongitude, c.ZodiacLongitude);
+    EXPECT_EQ(c.NodeLongitude, c.MeanNode);  // the reports print it as the mean node
+    EXPECT_EQ(c.NightChart, std::stoi(c.HousePositions.substr(0, 2)) < 7);
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 16}) {
+        EXPECT_LE(std::fabs(c.DailyMotion[i]), 180) << i;
+    }
+}
+
+TEST(CastChart, RunningClockCastsThePresentAtTheHomePlace) {
+    Fixture f;
+    const ChartState c = f.Cast({.ClockRunning = true}, {2026, 12, 5, 0, 15, 0});
+    EXPECT_EQ(c.ChartCaption, "Now");
+    EXPECT_EQ(c.Moment.TimeHHMM, 12.15f);
+    EXPECT_EQ(c.Moment.AmPm, "A.M.");
+    EXPECT_EQ(c.CaptionLines[3], "12.15 A.M. ( 5)");
+    EXPECT_NEAR(c.UtFraction, (0.25 + 5) / 24, 1e-6);
+}
+
+TEST(CastChart, RefusedHomePlaceLeavesThePreviousChart) {
+    const Message latitude{LatitudeTooHighText, "Warning!", MessageIcon::Information};
+    const Message natal{NatalInputErrorText, "Warning!", MessageIcon::Information};
+    struct Row {
+        const char* what;
+        std::vector<std::pair<int, float>> options;
+        MessageList expected;
+    } rows[] = {
+        {"latitude 66 deg 01'", {{22, 66}, {23, 1}}, {latitude}},
+        {"zone -14", {{18, -14}}, {natal}},
+        {"zone 13", {{18, 13}}, {natal}},
+        {"longitude minutes 60", {{20, 60}}, {natal}},
+        {"latitude 70 deg and minutes 60", {{22, 70}, {23, 60}}, {latitude, natal}},
+    };
+    for (const Row& r : rows) {
+        Fixture f;
+        const ChartState previous = f.Cast();
+        ChartState chart = previous;
+        for (auto [n, value] : r.options) f.options[n] = value;
+        const CastContext context{f.options, f.regional, f.tables, {2026, 12, 5, 12, 0, 0}, ""};
+        EXPECT_EQ(CastChart({.ClockRunning = true}, f.entered, context, chart), r.expected)
+            << r.what;
+        EXPECT_TRUE(chart == previous) << r.what;
+    }
+}
+
+TEST(CastChart, PartOfFortuneByOption31) {
+    for (int hour : {3, 12}) {  // a night and a day chart
+        for (float rule : {0.0f, 1.0f, 2.0f}) {
+            Fixture f;
+            f.options[31] = rule;
+            f.entered.Hour = hour;
+            f.entered.PmFlag = hour == 12;
+            const ChartState c = f.Cast();
+            const double asc = c.AscendantLongitude, sun = c.BodyLongitude[Sun];
+            const double moon = c.BodyLongitude[Moon];
+            const bool sunMinusMoon = rule == 1 || (rule == 2 && c.NightChart);
+            const double expected = Norm360(sunMinusMoon ? asc + sun - moon : asc + moon - sun);
+            EXPECT_NEAR(c.BodyLongitude[PartOfFortune], expected, 1e-9)
+                << "option 31 = " << rule << " at " << hour;
+        }
+    }
+    Fixture night;
+    night.entered.Hour = 3;
+    EXPECT_TRUE(night.Cast().NightChart);
+}
+
+TEST(CastChart, Option29DisplaysTheTrueNodeAndItsOpposite) {
+    Fixture f;
+    f.options[29] = 1;
+    const ChartState c = f.Cast();
+    EXPECT_EQ(c.BodyLongitude[NorthNode], c.TrueNode);
+    EXPECT_EQ(c.BodyLongitude[SouthNode], Norm360(c.TrueNode + 180));
+    EXPECT_NE(c.TrueNode, c.MeanNode);
+    EXPECT_EQ(c.NodeLongitude, c.MeanNode);
+}
+
+TEST(CastChart, SiderealZodiacsShiftWhatTheReportsRead) {
+    Fixture f;
+    const ChartState tropical = f.Cast();
+    for (float zodiac : {1.0f, 2.0f}) {
+        f.options[123] = zodiac;
+        const ChartState c = f.Cast();
+        const double shift = zodiac == 1 ? c.SvpOffset : -c.AyanamsaOffset;
+        for (int i = 1; i <= BodyCount; ++i) {
+            EXPECT_NEAR(c.ZodiacLongitude[i], Norm360(tropical.ZodiacLongitude[i] + shift), 1e-9);
+        }
+        EXPECT_NEAR(c.ComputedCusps[1], Norm360(tropical.ComputedCusps[1] + shift), 1e-9);
+        EXPECT_NEAR(c.NodeLongitude, Norm360(tropical.NodeLongitude + shift), 1e-9);
+        EXPECT_NEAR(c.TrueNode, Norm360(tropical.TrueNode + shift), 1e-9);
+        EXPECT_EQ(c.AscendantLongitude, tropical.AscendantLongitude);
+        EXPECT_EQ(c.HelioLongitude, tropical.HelioLongitude);
+        EXPECT_EQ(c.BodyDeclination, tropical.BodyDeclination);
+    }
+}
+
+TEST(CastChart, HeliocentricChartStaysTropicalOnFixedCusps) {
+    Fixture f;
+    f.options[123] = 1;
+    ChartState previous = f.Cast();
+    previous.MoonVoid = true;
+    const CastContext context{f.options, f.regional, f.tables, {}, ""};
+    ChartState c = previous;
+    ASSERT_TRUE(CastChart({.HelioChart = true}, f.entered, context, c).empty());
+    EXPECT_EQ(c.CaptionLines[1], "Launch - election chart - heliocentric");
+    EXPECT_EQ(c.BodyLongitude, c.HelioLongitude);
+    EXPECT_NE(c.ZodiacLongitude[Mars], c.HelioLongitude[Mars]);
+    EXPECT_EQ(c.CuspLongitude[1], 270);
+    EXPECT_EQ(c.CuspLongitude[4], 0);
+    EXPECT_EQ(c.ComputedCusps, previous.ComputedCusps);
+    EXPECT_TRUE(c.MoonVoid);  // not tested again in a heliocentric chart
+}
+
+TEST(CastChart, DeclinationChartMapsDeclinationsOntoTheWheel) {
+    EXPECT_EQ(DeclinationWheelLongitude(-10), 60);
+    EXPECT_EQ(DeclinationWheelLongitude(10), 240);
+    EXPECT_EQ(DeclinationWheelLongitude(0), 180);
+    Fixture f;
+    const ChartState c = f.Cast({.HelioChart = true, .DeclinationChart = true});
+    EXPECT_EQ(c.CaptionLines[1], "Launch - election chart - declinations");
+    EXPECT_TRUE(c.DeclinationChart);
+    EXPECT_EQ(c.RetrogradeMarks, std::string(BodyCount, ' '));
+    const double cusps[] = {0, 270, 300, 330, 0, 30, 60, 90, 120, 150, 180, 210, 240};
+    for (int i = 1; i <= 12; ++i) EXPECT_EQ(c.CuspLongitude[i], cusps[i]);
+    for (int i = 1; i <= BodyCount; ++i) {
+        EXPECT_EQ(c.BodyLongitude[i], DeclinationWheelLongitude(c.BodyDeclination[i])) << i;
+    }
+    // Houses follow the displayed positions: the Sun's declination in December is about -22.
+    EXPECT_EQ(c.HousePositions.substr(0, 10), " 5TH HOUSE");
+}
+
+}  // namespace
+}  // namespace talvorin

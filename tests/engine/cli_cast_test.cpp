@@ -1,0 +1,160 @@
+// talvorin-cli cast from the outside: the JSON it prints, and its refusals and exit codes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string ProgramDir = TALVORIN_PROGRAM_DIR;
+const std::string Cli = ProgramDir + "/talvorin-cli";
+
+struct CliRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string Quoted(const std::string& word) {
+    std::string q(1, '\'');
+    for (char c : word) {
+        if (c == '\'')
+            q.append("'\\''");
+        else
+            q.push_back(c);
+    }
+    q.push_back('\'');
+    return q;
+}
+
+std::string ReadAll(FILE* f) {
+    std::string text;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+    return text;
+}
+
+CliRun Cast(const std::vector<std::string>& words) {
+    const fs::path errFile =
+        fs::temp_directory_path() / ("cli_cast_err_" + std::to_string(getpid()));
+    std::string command = Quoted(Cli) + " cast";
+    for (const auto& w : words) command.append(" ").append(Quoted(w));
+    command.append(" 2>").append(Quoted(errFile.string()));
+    CliRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    run.out = ReadAll(pipe);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    if (FILE* f = std::fopen(errFile.c_str(), "rb")) {
+        run.err = ReadAll(f);
+        std::fclose(f);
+    }
+    fs::remove(errFile);
+    return run;
+}
+
+class CliCast : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* name : {"talvorin-cli", "OPTIONS.OPT", "CHIRON.DAT", "CHIRON_HELIO.DAT",
+                                 "HCDATA.DAT", "RADIUS.DAT", "ALMUTD1.DAT"}) {
+            if (!fs::exists(fs::path(ProgramDir) / name)) {
+                GTEST_SKIP() << name << " is not in the program folder yet";
+            }
+        }
+    }
+};
+
+const std::vector<std::string> Greenwich = {"--date", "2000-01-01", "--time", "12:00", "--zone",
+                                            "0",      "--lon",      "0w00",   "--lat", "51n28"};
+
+std::vector<std::string> With(std::vector<std::string> words,
+                              const std::vector<std::string>& more) {
+    words.insert(words.end(), more.begin(), more.end());
+    return words;
+}
+
+TEST_F(CliCast, J2000AtGreenwich) {
+    const CliRun run = Cast(Greenwich);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\"DayNumber\": 2451545,"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"JulianDay\": 2451545,"), std::string::npos);
+    EXPECT_NE(run.out.find("\"CaptionLines\": [\" - election chart\", \"01 Jan 2000\", "
+                           "\"12.00 P.M. ( 0)\", \"0w00\", \"51n28\", \"18H  41M  50S \", "
+                           "\"Placidus\"]"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.front(), '{');
+    EXPECT_EQ(run.out.substr(run.out.size() - 2), "}\n");
+    EXPECT_TRUE(run.err.empty()) << run.err;
+}
+
+TEST_F(CliCast, EventTextIsEscaped) {
+    const CliRun run = Cast(With(Greenwich, {"--event", "a \"quoted\" \\ text\t\x01"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(R"("ChartCaption": "a \"quoted\" \\ text\t\u0001 - election chart")"),
+              std::string::npos)
+        << run.out;
+}
+
+TEST_F(CliCast, RunningClockAtTheHomePlace) {
+    const CliRun run = Cast({"--now", "--clock", "2026-12-05T00:15:00"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\"ChartCaption\": \"Now\""), std::string::npos);
+    EXPECT_NE(run.out.find("\"12.15 A.M. ("), std::string::npos) << run.out;
+}
+
+TEST_F(CliCast, RefusalsPrintOnlyAMessageAndExit2) {
+    struct Row {
+        std::vector<std::string> words;
+        const char* message;
+    } rows[] = {
+        {With(Greenwich, {"--lon", "74x00"}), "--lon"},
+        {With(Greenwich, {"--date", "2000-13-01"}), "month"},
+        {With(Greenwich, {"--date", "2001-02-29"}), "not a day"},
+        {With(Greenwich, {"--time", "24:00"}), "hour"},
+        {With(Greenwich, {"--zone", "-14"}), "--zone"},
+        {With(Greenwich, {"--lat", "40n60"}), "minutes"},
+        {With(Greenwich, {"--lat", "66n01"}), "Your latitude is too high."},
+        {With(Greenwich, {"--house", "X"}), "--house"},
+        {With(Greenwich, {"--option", "131=1"}), "--option"},
+        {With(Greenwich, {"--colour", "red"}), "unknown option --colour"},
+        {{"--date", "2000-01-01"}, "--time is needed"},
+        {{"--now", "--clock", "2026-12-05T00:15:00", "--option", "22=66", "--option", "23=1"},
+         "Your latitude is too high."},
+        {{"--now", "--clock", "2026-12-05T00:15:00", "--option", "18=-14"},
+         "Error in natal input data section. Please correct."},
+    };
+    for (const Row& r : rows) {
+        const CliRun run = Cast(r.words);
+        EXPECT_EQ(run.status, 2) << r.message;
+        EXPECT_TRUE(run.out.empty()) << r.message;
+        EXPECT_NE(run.err.find(r.message), std::string::npos) << r.message << ": " << run.err;
+    }
+}
+
+TEST_F(CliCast, LatitudeAbove66IsAcceptedByMeridianAndMorinus) {
+    for (const char* system : {"M", "I"}) {
+        const CliRun run = Cast(With(Greenwich, {"--lat", "70n00", "--house", system}));
+        EXPECT_EQ(run.status, 0) << system << ": " << run.err;
+    }
+}
+
+TEST_F(CliCast, MissingProgramFileExits1NamingIt) {
+    const fs::path empty =
+        fs::temp_directory_path() / ("cli_cast_empty_" + std::to_string(getpid()));
+    fs::create_directories(empty);
+    const CliRun run = Cast(With(Greenwich, {"--folder", empty.string()}));
+    fs::remove_all(empty);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.err.find("OPTIONS.OPT"), std::string::npos) << run.err;
+}
+
+}  // namespace
