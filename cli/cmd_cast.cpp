@@ -188,25 +188,30 @@ std::optional<Refusal> ParseElection(const Args& args, CastRequest& request) {
     return std::nullopt;
 }
 
+bool Listed(const std::vector<std::string>& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+// The first --name on the line that cast does not know, if any.
+std::optional<std::string> UnknownOption(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word.rfind("--", 0) != 0) continue;
+        const auto eq = word.find('=');
+        const std::string name = word.substr(2, eq == std::string::npos ? eq : eq - 2);
+        if (!Listed(CastOptions, name)) return name;
+        if (eq == std::string::npos && !Listed(CastFlags, name)) ++i;  // its value follows
+    }
+    return std::nullopt;
+}
+
 std::optional<Refusal> ParseRequest(int argc, char** argv, CastRequest& request) {
     Args args;
     if (auto error = Args::Parse(argc, argv, 1, CastFlags, args)) return Refusal{*error};
     if (!args.Positional().empty()) {
         return Refusal{"unexpected word '" + args.Positional().front() + "'"};
     }
-    for (int i = 1; i < argc; ++i) {
-        std::string word = argv[i];
-        if (word.rfind("--", 0) != 0) continue;
-        std::string name = word.substr(
-            2, word.find('=') == std::string::npos ? std::string::npos : word.find('=') - 2);
-        bool known = false;
-        for (const auto& option : CastOptions) known = known || option == name;
-        if (!known) return Refusal{"unknown option --" + name};
-        const bool takesNextWord = word.find('=') == std::string::npos &&
-                                   std::find(CastFlags.begin(), CastFlags.end(), name) ==
-                                       CastFlags.end();
-        if (takesNextWord) ++i;
-    }
+    if (auto name = UnknownOption(argc, argv)) return Refusal{"unknown option --" + *name};
 
     const std::string house = args.Get("house", "P");
     if (house.size() != 1 || std::string("PRKCOEMI").find(house[0]) == std::string::npos) {
