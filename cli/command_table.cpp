@@ -24,6 +24,14 @@ const Command kCommands[] = {
      "  --folder DIR   the program folder (default: the folder of this executable)\n"
      "  --file PATH    another orb file\n",
      RunOrbs},
+    {"wheel", "cast a chart and draw its wheel into a PNG or PDF file",
+     "  --out FILE.png|FILE.pdf     the picture to write\n"
+     "  --size WxH                  its size in pixels (default 1024x768)\n"
+     "  --european                  the European wheel (default: the American one)\n"
+     "  and the moment and choice options of cast\n",
+     RunWheel},
+    {"aspects", "cast a chart and print the aspect window's list (UTF-8 glyphs)",
+     "  the moment and choice options of cast\n", RunAspects},
 };
 const int kCommandCount = sizeof kCommands / sizeof kCommands[0];
 

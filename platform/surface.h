@@ -24,6 +24,12 @@ class Surface {
     virtual void SetScale(double x1, double y1, double x2, double y2) = 0;
     virtual void Line(double x1, double y1, double x2, double y2, int colour) = 0;
     virtual void Circle(double cx, double cy, double radius, int colour) = 0;
+    // An ellipse with its axes along x and y (the wheel's rings, whose vertical radius carries
+    // the wheel's factor 0.9675 like its spokes). Surfaces that draw no ellipse draw the circle.
+    virtual void Ellipse(double cx, double cy, double radiusX, double radiusY, int colour) {
+        (void)radiusY;
+        Circle(cx, cy, radiusX, colour);
+    }
 
     // Text at the current position (its top-left corner); afterwards the current x returns to
     // where it was before the text and y moves down by one text height.

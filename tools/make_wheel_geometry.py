@@ -10,8 +10,10 @@ HCDATA.DAT  121 numbers: the American wheel's cusp labels, ten per cusp in cusp 
             set outside the outer ring beside the cusp's spoke. Entry 120 is a spare 0.
 
 The wheel is 217 units in outer radius; the drawing area is 225 units high above and below the
-centre when the window is wider than high. The cell sizes are those of the default fonts on a
-1024 x 768 area (1.707 pixels per unit at 96 dots per inch); larger areas only give more room.
+centre when the window is wider than high. The ring is drawn with the spokes' vertical factor
+0.9675, so radii and angles are measured in that frame. The cell sizes are those of the shipped
+font sizes on a 1024 x 768 area (1.707 pixels per unit at 96 dots per inch); larger areas only
+give more room.
 
 Run: /usr/bin/python3 tools/make_wheel_geometry.py [DATA_FOLDER]
 """
@@ -21,28 +23,43 @@ import os
 import sys
 
 OUTER_RING = 217.0
+Y_FACTOR = 0.9675  # the vertical factor of the wheel's spokes and rings
 HALF_HEIGHT = 225.0
+UNITS_PER_POINT = 0.78125  # 96 dots per inch on 1.7067 pixels per unit
 
-# Body glyph cell (font size 14 points in the DAZEDO face) in chart units.
-GLYPH_W, GLYPH_H = 10.0, 11.0
-GLYPH_MARGIN = 3.0  # clearance between the glyph cell and the outer ring
+# The DAZEDO face (DejaVu Sans): advance widths and the cell height in em.
+SYMBOL_EM, DIGIT_EM, CELL_EM, ASCENT_EM = 0.896, 0.636, 1.164, 0.928
+# Font sizes of the shipped options: body glyphs 16, cusp digits 9, cusp signs 12, cusp minutes 7.
+GLYPH_POINTS, CUSP_DIGIT_POINTS, CUSP_SIGN_POINTS, CUSP_MINUTE_POINTS = 16, 9, 12, 7
+GLYPH_MARGIN = 3.0  # clearance between a glyph's ink and the outer ring
+LABEL_GAP = 3.0     # clearance between a label's ink and the outer ring
 
-# Cusp label cells: digits at 9 points, sign glyph at 10 points, in chart units.
-DIGIT_W, DIGIT_H = 4.5, 8.2
-SIGN_W, SIGN_H = 7.0, 9.0
-LABEL_GAP = 3.0  # clearance between a label and the outer ring
+
+def cell(points, em):
+    return em * points * UNITS_PER_POINT, CELL_EM * points * UNITS_PER_POINT
+
+
+def ink_box(x, y, w, h):
+    """The inked part of a text cell whose top-left corner is (x, y) (as the wheel's layout)."""
+    return x + 0.06 * w, y - 0.16 * h, x + 0.94 * w, y - 0.86 * h
+
+
+def frame_radius(x, y):
+    return math.hypot(x, y / Y_FACTOR)
 
 
 def glyph_radius(angle_deg):
-    """Largest radius whose glyph cell (extending right and down from the point) stays inside
-    the ring less the margin."""
+    """Largest radius whose glyph ink (the cell extends right and down from the point) stays
+    inside the ring less the margin."""
     c, s = math.cos(math.radians(angle_deg)), math.sin(math.radians(angle_deg))
+    w, h = cell(GLYPH_POINTS, SYMBOL_EM)
     limit = OUTER_RING - GLYPH_MARGIN
     lo, hi = 0.0, OUTER_RING
     for _ in range(60):
         r = (lo + hi) / 2
-        corners = [(r * c + dx, r * s - dy) for dx in (0, GLYPH_W) for dy in (0, GLYPH_H)]
-        if max(math.hypot(x, y) for x, y in corners) <= limit:
+        left, top, right, bottom = ink_box(r * c, r * s, w, h)
+        corners = [(x, y) for x in (left, right) for y in (top, bottom)]
+        if max(frame_radius(x, y) for x, y in corners) <= limit:
             lo = r
         else:
             hi = r
@@ -50,44 +67,59 @@ def glyph_radius(angle_deg):
 
 
 def label_cells():
-    """Widths and heights of the five label characters, in print order."""
-    return [(DIGIT_W, DIGIT_H), (DIGIT_W, DIGIT_H), (SIGN_W + 1.0, SIGN_H), (DIGIT_W, DIGIT_H),
-            (DIGIT_W, DIGIT_H)]
+    """Cells of the five label characters in print order, with their ascents."""
+    out = []
+    for points, em in ((CUSP_DIGIT_POINTS, DIGIT_EM), (CUSP_DIGIT_POINTS, DIGIT_EM),
+                       (CUSP_SIGN_POINTS, SYMBOL_EM), (CUSP_MINUTE_POINTS, DIGIT_EM),
+                       (CUSP_MINUTE_POINTS, DIGIT_EM)):
+        w, h = cell(points, em)
+        out.append((w, h, ASCENT_EM * points * UNITS_PER_POINT))
+    return out
 
 
-def label_box_outside(angle_deg, width, height):
-    """Top-left corner of a width x height box set outside the ring along the angle, the box's
-    nearest corner LABEL_GAP from the ring."""
-    c, s = math.cos(math.radians(angle_deg)), math.sin(math.radians(angle_deg))
-    limit = OUTER_RING + LABEL_GAP
-    lo, hi = OUTER_RING, OUTER_RING + 200
-    for _ in range(60):
-        r = (lo + hi) / 2
-        cx, cy = r * c, r * s
-        corners = [(cx + dx * width / 2, cy + dy * height / 2) for dx in (-1, 1) for dy in (-1, 1)]
-        if min(math.hypot(x, y) for x, y in corners) >= limit:
-            hi = r
-        else:
-            lo = r
-    cx, cy = hi * c, hi * s
-    return cx - width / 2, cy + height / 2
+def row_ink(x0, baseline, cells):
+    """Ink corners of a label row whose characters stand on one base line."""
+    corners = []
+    x = x0
+    for w, h, ascent in cells:
+        left, top, right, bottom = ink_box(x, baseline + ascent, w, h)
+        corners += [(left, top), (right, top), (left, bottom), (right, bottom)]
+        x += w
+    return corners
 
 
 def cusp_label(angle_deg):
+    """Top-left corners of the label's characters: the row, on one base line, moved out along
+    the spoke until its ink clears the ring by LABEL_GAP, and kept inside the area."""
     cells = label_cells()
-    width = sum(w for w, _ in cells)
-    height = max(h for _, h in cells)
-    if abs(math.sin(math.radians(angle_deg))) > 0.99:
-        # Top and bottom: no room beyond the ring, so the label stands beside the spoke's end,
-        # on the side away from the caption lines, against the area's edge.
-        x = 4.0
-        y = HALF_HEIGHT - 0.5 if angle_deg < 180 else -HALF_HEIGHT + height + 0.5
-    else:
-        x, y = label_box_outside(angle_deg, width, height)
+    width = sum(w for w, _, _ in cells)
+    c, s = math.cos(math.radians(angle_deg)), math.sin(math.radians(angle_deg))
+    # The row's middle goes out along the spoke (centred at the top and bottom, beside the
+    # spoke's end on the left and right).
+    def row_at(r):
+        cx, cy = r * c, r * s * Y_FACTOR
+        x0 = cx - width / 2 + c * width / 2
+        baseline = cy - 3.0
+        return x0, baseline
+    lo, hi = 150.0, 400.0
+    for _ in range(60):
+        r = (lo + hi) / 2
+        x0, baseline = row_at(r)
+        if min(frame_radius(x, y) for x, y in row_ink(x0, baseline, cells)) >= OUTER_RING + LABEL_GAP:
+            hi = r
+        else:
+            lo = r
+    x0, baseline = row_at(hi)
+    top = max(baseline + a for _, _, a in cells)
+    if top > HALF_HEIGHT:
+        baseline -= top - HALF_HEIGHT
+    bottom = baseline - max(h - a for _, h, a in cells)
+    if bottom < -HALF_HEIGHT:
+        baseline += -HALF_HEIGHT - bottom
     out = []
-    for w, h in cells:
-        # Each character sits on the row's base line.
-        out += [round(x), round(y - (height - h))]
+    x = x0
+    for w, _, ascent in cells:
+        out += [round(x), round(baseline + ascent)]
         x += w
     return out
 

@@ -1,0 +1,339 @@
+#include "display/wheel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/angles.h"
+#include "common/numeric.h"
+#include "display/aspects.h"
+#include "display/glyphs.h"
+#include "display/wheel_steps.h"
+
+namespace talvorin {
+
+namespace {
+
+constexpr int kBlack = 0;
+
+// Font sizes used where the options file leaves a size at 0 or below (a table not yet loaded).
+double FontSize(const ProgramOptions& options, int n, double fallback) {
+    float size = options[n];
+    return size >= 1 ? std::min(size, 200.0f) : fallback;
+}
+
+int Colour(const ProgramOptions& options, int n) {
+    int c = options.Whole(n);
+    return c >= 0 && c <= 15 ? c : kBlack;
+}
+
+void SetGlyphFont(Surface& surface, double points, bool bold = false) {
+    surface.SetFont(GlyphFace, points, bold);
+}
+
+void PrintAt(Surface& surface, double x, double y, const std::string& utf8) {
+    surface.SetCurrent(x, y);
+    surface.PrintText(utf8);
+}
+
+double CosD(double a) {
+    return std::cos(DegToRad(a));
+}
+double SinD(double a) {
+    return std::sin(DegToRad(a));
+}
+
+void DrawSpoke(Surface& surface, double a, int colour) {
+    surface.Line(InnerRing * CosD(a), InnerRing * SpokeYFactor * SinD(a), OuterRing * CosD(a),
+                 OuterRing * SpokeYFactor * SinD(a), colour);
+}
+
+// The five characters of a cusp label: degree tens and units (bold), sign glyph, minute tens
+// and units, each with its font and colour.
+struct LabelChar {
+    std::string text;
+    int sizeOption, colourOption;
+    bool bold;
+};
+std::vector<LabelChar> CuspLabelChars(double longitude) {
+    SplitLongitudeResult s = SplitLongitude(longitude);
+    return {{TensDigitOrBlank(s.DegreeInSign), 69, 89, true},
+            {UnitsDigit(s.DegreeInSign), 69, 89, true},
+            {GlyphText(SignGlyph(s.SignNumber)), 70, 90, false},
+            {TensDigit(s.MinuteOfDegree), 71, 91, false},
+            {UnitsDigit(s.MinuteOfDegree), 71, 91, false}};
+}
+
+// The size of a font option where the options file leaves it at 0 (a table not yet loaded).
+double DefaultSize(int n) {
+    switch (n) {
+        case 72:
+        case 117:
+            return 14;
+        case 70:
+            return 10;
+        case 69:
+        case 74:
+            return 9;
+        case 75:
+            return 7;
+        default:
+            return 8;
+    }
+}
+
+double Size(const WheelContext& c, int n) {
+    return FontSize(c.options, n, DefaultSize(n));
+}
+
+Cell Measure(Surface& surface, const std::string& text, double addWidth, double addHeight) {
+    return {surface.TextWidth(text) + addWidth, std::fabs(surface.TextHeight(text)) + addHeight};
+}
+
+}  // namespace
+
+std::string TensDigit(int n) {
+    return std::string(1, static_cast<char>('0' + std::abs(n / 10) % 10));
+}
+
+std::string TensDigitOrBlank(int n) {
+    return n / 10 == 0 ? std::string(" ") : TensDigit(n);
+}
+
+std::string UnitsDigit(int n) {
+    return std::string(1, static_cast<char>('0' + std::abs(n) % 10));
+}
+
+ChartKind KindOf(const WheelContext& context) {
+    if (IsDeclinationChart(context)) return ChartKind::Declination;
+    return context.TypeChart == 0 ? ChartKind::American : ChartKind::European;
+}
+
+bool IsDeclinationChart(const WheelContext& context) {
+    return context.chart.DeclinationChart;
+}
+
+bool IsHelioChart(const WheelContext& context) {
+    return context.chart.HelioChart && !context.chart.DeclinationChart;
+}
+
+bool BodyIsDrawn(const WheelContext& context, int body) {
+    if (body == NorthNode || body == SouthNode || body == PartOfFortune) {
+        return !IsDeclinationChart(context) && !IsHelioChart(context);
+    }
+    if (body == Moon || body == Ascendant || body == Midheaven) return !IsHelioChart(context);
+    return true;
+}
+
+WheelState CopyWheelState(const ChartState& chart) {
+    WheelState w;
+    w.WheelLongitude = chart.BodyLongitude;
+    w.WheelCusps = chart.CuspLongitude;
+    w.WheelRetrograde = chart.RetrogradeMarks;
+    return w;
+}
+
+double SetWheelScale(Surface& surface, const WheelContext& context) {
+    double s = context.StartScale > 0 ? context.StartScale : 287;
+    double ratio = context.areaWidth > 0 && context.areaHeight > 0
+                       ? context.areaHeight / context.areaWidth
+                       : 0.75;
+    double half = s * ratio;
+    surface.SetScale(-s, half, s, -half);
+    return half;
+}
+
+void DrawWheelFrame(Surface& surface, const WheelContext& context) {
+    const ProgramOptions& o = context.options;
+    ChartKind kind = KindOf(context);
+    for (int h = 1; h <= 12; ++h) {
+        DrawSpoke(surface, SpokeAngle(kind, context.wheel.WheelCusps, h), Colour(o, 102));
+    }
+    // The rings carry the spokes' vertical factor, so every spoke meets them.
+    surface.Ellipse(0, 0, OuterRing, OuterRing * SpokeYFactor, Colour(o, 101));
+    surface.Ellipse(0, 0, InnerRing, InnerRing * SpokeYFactor, Colour(o, 101));
+}
+
+void DrawCuspLabels(Surface& surface, const WheelContext& context) {
+    const CuspArray& cusps = context.wheel.WheelCusps;
+    bool european = KindOf(context) == ChartKind::European;
+    for (int i = 1; i <= 12; ++i) {
+        std::vector<LabelChar> chars = CuspLabelChars(cusps[i]);
+        bool fixedPlace = !european || i == 4 || i == 10;
+        double x = 0, y = 0;
+        if (!fixedPlace) {
+            double a = EuropeanLabelAngle(cusps, i);
+            x = LabelRadius * CosD(a) + EuropeanLabelShift(a);
+            y = LabelRadius * SinD(a);
+        }
+        for (std::size_t k = 0; k < chars.size(); ++k) {
+            const LabelChar& ch = chars[k];
+            SetGlyphFont(surface, Size(context, ch.sizeOption), ch.bold);
+            surface.SetForeColour(Colour(context.options, ch.colourOption));
+            if (fixedPlace) {
+                std::size_t entry = 10 * static_cast<std::size_t>(i - 1) + 2 * k;
+                x = context.tables.HCDATA[entry];
+                y = context.tables.HCDATA[entry + 1];
+            }
+            PrintAt(surface, x, y, ch.text);
+            x += surface.TextWidth(ch.text);
+        }
+    }
+}
+
+void DrawInterceptedSigns(Surface& surface, const WheelContext& context) {
+    const CuspArray& cusps = context.wheel.WheelCusps;
+    SetGlyphFont(surface, Size(context, 70));
+    surface.SetForeColour(Colour(context.options, 90));
+    for (const InterceptedSign& s :
+         FindInterceptedSigns(KindOf(context), cusps, ComputeHouseSizes(cusps))) {
+        double x = LabelRadius * CosD(s.angle);
+        double y = LabelRadius * SinD(s.angle);
+        if (s.angle > 90 && s.angle < 270) x -= 20;
+        PrintAt(surface, x, y, GlyphText(SignGlyph(s.sign)));
+    }
+}
+
+std::vector<PlacedBody> PlaceBodies(Surface& surface, const WheelContext& context) {
+    const ProgramOptions& o = context.options;
+    LayoutInput input;
+    input.kind = KindOf(context);
+    input.cusps = context.wheel.WheelCusps;
+    input.sizes = ComputeHouseSizes(input.cusps);
+    input.radius = &context.tables.RADIUS;
+
+    const std::string glyph = GlyphText(EarthGlyph);
+    SetGlyphFont(surface, Size(context, 72));
+    EntryMetrics& m = input.metrics;
+    m.glyphText = Measure(surface, glyph, 0, 0);
+    m.glyph = Measure(surface, glyph, o[60], o[62]);
+    SetGlyphFont(surface, Size(context, 73), true);
+    m.degree = Measure(surface, "0", o[61], o[63]);
+    input.declinationValue = Measure(surface, "R23.4", 0, 0);
+    SetGlyphFont(surface, Size(context, 74));
+    m.sign = Measure(surface, GlyphText(SignGlyph(1)), o[60], o[62]);
+    SetGlyphFont(surface, Size(context, 75));
+    m.minute = Measure(surface, "0", o[61], o[63] - (Size(context, 75) >= 9 ? 3 : 0));
+    SetGlyphFont(surface, Size(context, 76));
+    m.retrograde = Measure(surface, GlyphText(RetrogradeGlyph), 0, 0);
+
+    for (int b = 1; b <= BodyCount; ++b) {
+        if (!BodyIsDrawn(context, b)) continue;
+        BodyToPlace body;
+        body.body = b;
+        body.position = context.wheel.WheelLongitude[b];
+        body.house = BodyHouse(context.chart.HousePositions, b, input.cusps, body.position);
+        const std::string& marks = context.wheel.WheelRetrograde;
+        body.retrograde = b <= Moon && static_cast<std::size_t>(b) <= marks.size() &&
+                          marks[static_cast<std::size_t>(b - 1)] == 'R';
+        input.bodies.push_back(body);
+    }
+    std::vector<PlacedBody> placed = PlaceBodiesLayout(input);
+    for (const PlacedBody& p : placed) {
+        if (input.kind == ChartKind::Declination) {
+            PutPlanetsInChartwheelDeclination(surface, context, p);
+        } else {
+            DrawBodyEntry(surface, context, p);
+        }
+    }
+    return placed;
+}
+
+void DrawBodyEntry(Surface& surface, const WheelContext& context, const PlacedBody& placed) {
+    const ProgramOptions& o = context.options;
+    const int b = placed.body;
+    SplitLongitudeResult s = SplitLongitude(context.wheel.WheelLongitude[b]);
+    int glyph = IsHelioChart(context) && b == Sun ? EarthGlyph : BodyGlyph(b);
+    bool moonVoid = b == Moon && context.chart.MoonVoid;
+
+    struct Part {
+        std::string text;
+        int sizeOption, colourOption;
+        bool bold;
+    };
+    std::vector<Part> parts = {
+        {GlyphText(glyph), moonVoid ? 117 : 72, moonVoid ? 118 : 92, moonVoid},
+        {TensDigitOrBlank(s.DegreeInSign), 73, 93, true},
+        {UnitsDigit(s.DegreeInSign), 73, 93, true},
+        {GlyphText(SignGlyph(s.SignNumber)), 74, 94, false},
+        {TensDigit(s.MinuteOfDegree), 75, 95, false},
+        {UnitsDigit(s.MinuteOfDegree), 75, 95, false},
+        {GlyphText(RetrogradeGlyph), 76, 96, false},
+    };
+    for (std::size_t k = 0; k < placed.texts.size() && k < parts.size(); ++k) {
+        const Part& part = parts[k];
+        double size = Size(context, part.sizeOption) * (moonVoid && k == 0 ? 1 : placed.scale);
+        SetGlyphFont(surface, size, part.bold);
+        surface.SetForeColour(Colour(o, part.colourOption));
+        PrintAt(surface, placed.texts[k].x, placed.texts[k].y, part.text);
+    }
+    // The retrograde mark leaves the minutes' colour as the current one.
+    if (placed.texts.size() == parts.size()) surface.SetForeColour(Colour(o, 95));
+}
+
+void DrawAspectLines(Surface& surface, const WheelContext& context,
+                     const std::vector<PlacedBody>& placed) {
+    const ProgramOptions& o = context.options;
+    bool declination = IsDeclinationChart(context);
+    double r = declination ? DeclinationRadius : InnerRing;
+    double angle[BodyCount + 1];
+    bool drawn[BodyCount + 1] = {};
+    for (const PlacedBody& p : placed) {
+        angle[p.body] = p.angle;
+        drawn[p.body] = true;
+    }
+    SetGlyphFont(surface, Size(context, 77));
+    std::vector<int> bodies = WheelAspectBodies(IsHelioChart(context));
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        for (std::size_t j = i + 1; j < bodies.size(); ++j) {
+            int a = bodies[i], b = bodies[j];
+            if (!drawn[a] || !drawn[b]) continue;
+            double sep =
+                Separation(context.wheel.WheelLongitude[a], context.wheel.WheelLongitude[b]);
+            int code = ClassifyWheelAspect(sep, o, declination);
+            if (code == NoAspect) continue;
+            int colour = code == 3 || code == 5 ? Colour(o, 97)
+                         : code == 11           ? Colour(o, 99)
+                                                : Colour(o, 98);
+            double x1 = r * CosD(angle[a]), y1 = 0.96 * r * SinD(angle[a]);
+            double x2 = r * CosD(angle[b]), y2 = 0.96 * r * SinD(angle[b]);
+            surface.Line(x1, y1, x2, y2, colour);
+            std::string g = GlyphText(AspectGlyph(code));
+            surface.SetForeColour(colour);
+            PrintAt(surface, (x1 + x2) / 2 - surface.TextWidth(g) / 2,
+                    (y1 + y2) / 2 + std::fabs(surface.TextHeight(g)) / 2, g);
+        }
+    }
+}
+
+void DrawCaptionLines(Surface& surface, const WheelContext& context, double halfHeight) {
+    SetGlyphFont(surface, Size(context, 68));
+    surface.SetForeColour(Colour(context.options, 88));
+    double left = -(context.StartScale > 0 ? context.StartScale : 287);
+    surface.SetCurrent(left + 10, halfHeight);
+    for (int i = 1; i <= 7; ++i) {
+        double y = surface.CurrentY();
+        surface.SetCurrent(left + 10, y);
+        surface.PrintText(context.chart.CaptionLines[static_cast<std::size_t>(i)]);
+    }
+}
+
+void PaintChart(Surface& surface, const WheelContext& context) {
+    surface.SetBackColour(Colour(context.options, 100));
+    surface.Clear();
+    double halfHeight = SetWheelScale(surface, context);
+    surface.SetForeColour(kBlack);
+    surface.SetTransparentText(true);
+    bool declination = IsDeclinationChart(context);
+    if (declination) {
+        DrawSingleChartwheelDeclinations(surface, context);
+    } else {
+        DrawWheelFrame(surface, context);
+        DrawCuspLabels(surface, context);
+        DrawInterceptedSigns(surface, context);
+    }
+    std::vector<PlacedBody> placed = PlaceBodies(surface, context);
+    if (context.options.Whole(47) == 1) DrawAspectLines(surface, context, placed);
+    DrawCaptionLines(surface, context, halfHeight);
+}
+
+}  // namespace talvorin

@@ -1,0 +1,377 @@
+#include "display/wheel_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "common/angles.h"
+#include "common/numeric.h"
+
+namespace talvorin {
+
+namespace {
+
+constexpr std::array<int, 13> kHouseStartAngle = {0, 180, 209, 240, 272, 304, 335,
+                                                  4, 34,  65,  95,  124, 153};
+constexpr std::array<int, 13> kDeclinationStartAngle = {0, 182, 212, 242, 272, 302, 332,
+                                                        2, 32,  62,  92,  122, 152};
+constexpr int kSlotsPerHouse = 7;
+constexpr double kSlotSpacing = 4.0;
+constexpr double kScanStep = 0.25;  // degrees: the resolution of the fitting of entries
+constexpr double kEntryPad = 0.6;   // chart units kept free between the texts of two entries
+constexpr double kMinScale = 0.3;
+
+double CosD(double a) {
+    return std::cos(DegToRad(a));
+}
+double SinD(double a) {
+    return std::sin(DegToRad(a));
+}
+
+}  // namespace
+
+double Into360(double x) {
+    double r = std::fmod(x, 360.0);
+    if (r < 0) r += 360.0;
+    if (r >= 360.0) r -= 360.0;
+    return r;
+}
+
+SplitLongitudeResult SplitLongitude(double longitude) {
+    SplitLongitudeResult r;
+    double d = Int(longitude);
+    r.SignNumber = static_cast<int>(Int(d / 30)) + 1;
+    double inSign = (d / 30 - Int(d / 30)) * 30;
+    r.DegreeInSign = static_cast<int>(Int(Int(inSign * 100 + 0.5) / 100));
+    int minute = static_cast<int>(Int((longitude - d) * 60 + 0.5));
+    r.MinuteOfDegree = minute == 60 ? 59 : minute;
+    return r;
+}
+
+HouseSizes ComputeHouseSizes(const CuspArray& cusps) {
+    HouseSizes sizes{};
+    for (int i = 1; i <= 11; ++i) {
+        double size = Into360(cusps[i + 1] - cusps[i]);
+        sizes[i] = size == 277.5 ? 7.5 : size;
+    }
+    sizes[12] = Into360(cusps[1] - cusps[12]);
+    return sizes;
+}
+
+double HouseCusp(const CuspArray& cusps, int house) {
+    return house <= 9 ? cusps[house + 3] : cusps[house - 9];
+}
+
+double HouseSpan(const HouseSizes& sizes, int house) {
+    return house <= 9 ? sizes[house + 3] : sizes[house - 9];
+}
+
+double SpokeAngle(ChartKind kind, const CuspArray& cusps, int house) {
+    if (kind != ChartKind::European) return Into360(180.0 + 30.0 * (house - 1));
+    double d = HouseCusp(cusps, house) - HouseCusp(cusps, 1);
+    if (d < 0) d += 360;
+    double a = d + 180;
+    if (a >= 360) a -= 360;
+    return a;
+}
+
+double EuropeanLabelAngle(const CuspArray& cusps, int cuspIndex) {
+    return Into360(cusps[cuspIndex] - cusps[10]);
+}
+
+double EuropeanLabelShift(double a) {
+    if (a >= 280 || a <= 80) return 0;
+    if (std::fabs(a - 90) <= 10 || std::fabs(a - 270) <= 10) return -23;
+    return -49;
+}
+
+std::vector<InterceptedSign> FindInterceptedSigns(ChartKind kind, const CuspArray& cusps,
+                                                  const HouseSizes& sizes) {
+    std::vector<InterceptedSign> found;
+    for (int h = 1; h <= 12; ++h) {
+        int s1 = static_cast<int>(Int(HouseCusp(cusps, h) / 30)) + 1;
+        int s2 = static_cast<int>(Int(HouseCusp(cusps, h == 12 ? 1 : h + 1) / 30)) + 1;
+        int diff = s2 - s1;
+        if (diff < 0) diff += 12;
+        if (diff != 2) continue;
+        InterceptedSign sign;
+        sign.house = h;
+        sign.sign = s1 + 1 > 12 ? s1 + 1 - 12 : s1 + 1;
+        if (kind == ChartKind::American) {
+            sign.angle = 30.0 * (((h - 7) % 12 + 12) % 12) + 15;
+        } else {
+            sign.angle =
+                Into360(HouseCusp(cusps, h) - HouseCusp(cusps, 7)) + HouseSpan(sizes, h) / 2;
+        }
+        found.push_back(sign);
+    }
+    return found;
+}
+
+int BodyHouse(const std::string& housePositions, int body, const CuspArray& cusps,
+              double position) {
+    std::size_t at = static_cast<std::size_t>(10 * (body - 1));
+    if (at + 2 <= housePositions.size()) {
+        int house = std::atoi(housePositions.substr(at, 2).c_str());
+        if (house >= 1 && house <= 12) return house;
+    }
+    for (int h = 1; h <= 12; ++h) {
+        double start = HouseCusp(cusps, h);
+        double span = Into360(HouseCusp(cusps, h == 12 ? 1 : h + 1) - start);
+        if (Into360(position - start) < span) return h;
+    }
+    return static_cast<int>(Into360(position) / 30) + 1;
+}
+
+bool Overlap(const Box& a, const Box& b, double pad) {
+    return a.left < b.right + pad && b.left < a.right + pad && a.bottom < b.top + pad &&
+           b.bottom < a.top + pad;
+}
+
+Box InkBox(double x, double y, double width, double height) {
+    return {x + 0.06 * width, y - 0.16 * height, x + 0.94 * width, y - 0.86 * height};
+}
+
+std::vector<EntryText> EntryTexts(double angle, double radius, const EntryMetrics& m, double scale,
+                                  bool retrograde) {
+    auto scaled = [scale](Cell c) { return Cell{c.width * scale, c.height * scale}; };
+    double c = CosD(angle), s = SinD(angle);
+    double x = radius * c, y = radius * s;
+    std::vector<EntryText> texts;
+    texts.push_back({x, y, scaled(m.glyphText)});
+    Cell step = scaled(m.glyph);
+    const Cell cells[] = {m.degree, m.degree, m.sign, m.minute, m.minute, m.retrograde};
+    int count = retrograde ? 6 : 5;
+    for (int i = 0; i < count; ++i) {
+        x -= c * step.width;
+        y -= s * step.height * m.yStep;
+        Cell cell = scaled(cells[i]);
+        texts.push_back({x, y, cell});
+        step = cell;
+    }
+    return texts;
+}
+
+std::vector<EntryText> DeclinationEntryTexts(double angle, const Cell& glyph, const Cell& value,
+                                             double scale) {
+    double c = CosD(angle), s = SinD(angle);
+    auto place = [&](Cell cell, bool outside) {
+        cell.width *= scale;
+        cell.height *= scale;
+        // The ink's extent along the radius decides how far from the circle its centre goes.
+        double extent = std::fabs(c) * 0.88 * cell.width + std::fabs(s) * 0.7 * cell.height;
+        double r =
+            outside ? DeclinationRadius + 3 + extent / 2 : DeclinationRadius - 3 - extent / 2;
+        return EntryText{r * c - cell.width / 2, SpokeYFactor * r * s + 0.51 * cell.height, cell};
+    };
+    return {place(glyph, true), place(value, false)};
+}
+
+std::vector<Box> EntryBoxes(const std::vector<EntryText>& texts) {
+    std::vector<Box> boxes;
+    for (const EntryText& t : texts) boxes.push_back(InkBox(t.x, t.y, t.cell.width, t.cell.height));
+    return boxes;
+}
+
+int AmericanSlot(double offset, double houseSize) {
+    if (houseSize <= 0) return 0;
+    return static_cast<int>(Fix(kSlotsPerHouse * offset / houseSize));
+}
+
+int HouseStartAngle(int house, bool declination) {
+    return declination ? kDeclinationStartAngle.at(house) : kHouseStartAngle.at(house);
+}
+
+Sector HouseSector(ChartKind kind, const CuspArray& cusps, int house) {
+    if (kind != ChartKind::European) return {Into360(180.0 + 30.0 * (house - 1)), 30.0};
+    HouseSizes sizes = ComputeHouseSizes(cusps);
+    return {SpokeAngle(kind, cusps, house), HouseSpan(sizes, house)};
+}
+
+bool BoxInSector(const Box& box, const Sector& sector, double innerRadius, double outerRadius) {
+    const double corners[4][2] = {
+        {box.left, box.top}, {box.right, box.top}, {box.left, box.bottom}, {box.right, box.bottom}};
+    for (const auto& p : corners) {
+        // Radii and angles of the wheel's frame, whose vertical axis carries the spokes' factor.
+        double y = p[1] / SpokeYFactor;
+        double r = std::hypot(p[0], y);
+        if (r < innerRadius || r > outerRadius) return false;
+        double a = Into360(RadToDeg(std::atan2(y, p[0])) - sector.start);
+        if (a > sector.span && a < 360 - 0.01) return false;
+    }
+    return true;
+}
+
+namespace {
+
+// One entry being fitted into its house: its texts depend only on its angle and scale.
+struct Fitting {
+    const LayoutInput& input;
+    Sector sector;
+    double inner = InnerRing + 2, outer = OuterRing - 1.5;
+
+    double Radius(double angle) const {
+        if (input.kind == ChartKind::Declination) return DeclinationGlyphRadius;
+        int a = static_cast<int>(std::lround(Into360(angle)));
+        int r = input.radius ? (*input.radius)[static_cast<std::size_t>(a)] : 0;
+        return r > 0 ? r : 205;
+    }
+    std::vector<EntryText> Texts(const BodyToPlace& b, double rel, double scale) const {
+        double angle = Into360(sector.start + rel);
+        if (input.kind == ChartKind::Declination) {
+            return DeclinationEntryTexts(angle, input.metrics.glyphText, input.declinationValue,
+                                         scale);
+        }
+        return EntryTexts(angle, Radius(angle), input.metrics, scale, b.retrograde);
+    }
+    bool Fits(const BodyToPlace& b, double rel, double scale) const {
+        for (const Box& box : EntryBoxes(Texts(b, rel, scale))) {
+            if (!BoxInSector(box, sector, inner, outer)) return false;
+        }
+        return true;
+    }
+    bool Clash(const BodyToPlace& a, double relA, const BodyToPlace& b, double relB,
+               double scale) const {
+        auto boxesA = EntryBoxes(Texts(a, relA, scale));
+        auto boxesB = EntryBoxes(Texts(b, relB, scale));
+        for (const Box& x : boxesA) {
+            for (const Box& y : boxesB) {
+                if (Overlap(x, y, kEntryPad)) return true;
+            }
+        }
+        return false;
+    }
+    // The feasible range of an entry's relative angle, or lo > hi when it fits nowhere.
+    std::pair<double, double> Range(const BodyToPlace& b, double scale) const {
+        double lo = 1e9, hi = -1e9;
+        for (double rel = -6; rel <= sector.span + 6; rel += kScanStep) {
+            if (Fits(b, rel, scale)) {
+                lo = std::min(lo, rel);
+                hi = std::max(hi, rel);
+            }
+        }
+        return {lo, hi};
+    }
+};
+
+// Preferred relative angles of the bodies of one house, in the order of their positions.
+std::vector<double> PreferredAngles(const LayoutInput& input, const Sector& sector, int house,
+                                    const std::vector<BodyToPlace>& group) {
+    int n = static_cast<int>(group.size());
+    std::vector<double> pref(group.size());
+    if (input.kind == ChartKind::European) {
+        for (int j = 0; j < n; ++j) {
+            double direction = Into360(group[j].position - input.cusps[10]);
+            pref[j] = Into360(direction - sector.start + 1e-9);
+            if (pref[j] > sector.span + 0.5) pref[j] = pref[j] > 180 ? 0 : sector.span;
+        }
+        return pref;
+    }
+    bool declination = input.kind == ChartKind::Declination;
+    double first = HouseStartAngle(house, declination);
+    double houseStart = declination ? 30.0 * (house - 1) : HouseCusp(input.cusps, house);
+    double houseSize = declination ? 30.0 : HouseSpan(input.sizes, house);
+    int slots = kSlotsPerHouse;
+    double spacing = kSlotSpacing;
+    if (declination) {
+        slots = n <= 4 ? 4 : std::min(n, 9);
+        spacing = n <= 4 ? 7.5 : 30.0 / slots;
+    }
+    if (n > slots) {
+        slots = n;
+        spacing = spacing * (declination ? 8.0 : 6.0) / (n - 1);
+    }
+    int previous = -1;
+    for (int j = 0; j < n; ++j) {
+        double offset = Into360(group[j].position - houseStart);
+        if (offset > 360 - 1.0 / 36000) offset = 0;
+        int k = static_cast<int>(Fix(slots * offset / (houseSize > 0 ? houseSize : 30)));
+        k = std::max(k, previous + 1);
+        k = std::min(k, slots - (n - j));  // leave a slot for each body still to come
+        k = std::max(k, 0);
+        previous = k;
+        pref[j] = Into360(first + k * spacing - sector.start + 180) - 180;
+    }
+    return pref;
+}
+
+// Fits the entries of one house at one scale; returns false when they do not fit.
+bool FitGroup(const Fitting& fit, const std::vector<BodyToPlace>& group,
+              const std::vector<double>& pref, double scale, std::vector<double>& rel) {
+    int n = static_cast<int>(group.size());
+    std::vector<std::pair<double, double>> range(group.size());
+    for (int j = 0; j < n; ++j) {
+        range[j] = fit.Range(group[j], scale);
+        if (range[j].first > range[j].second) return false;
+    }
+    rel.assign(group.size(), 0);
+    for (int j = 0; j < n; ++j) {
+        double r = std::clamp(pref[j], range[j].first, range[j].second);
+        if (j > 0) {
+            double least = rel[j - 1];
+            while (least < rel[j - 1] + 40 &&
+                   fit.Clash(group[j - 1], rel[j - 1], group[j], least, scale))
+                least += kScanStep;
+            r = std::max(r, least);
+        }
+        rel[j] = r;
+    }
+    if (rel[n - 1] > range[n - 1].second) {
+        rel[n - 1] = range[n - 1].second;
+        for (int j = n - 2; j >= 0; --j) {
+            double most = rel[j];
+            if (most > rel[j + 1]) most = rel[j + 1];
+            while (most > rel[j + 1] - 40 &&
+                   fit.Clash(group[j], most, group[j + 1], rel[j + 1], scale))
+                most -= kScanStep;
+            rel[j] = std::min(rel[j], most);
+        }
+    }
+    for (int j = 0; j < n; ++j) {
+        if (rel[j] < range[j].first - 1e-9 || rel[j] > range[j].second + 1e-9) return false;
+        if (j > 0 && fit.Clash(group[j - 1], rel[j - 1], group[j], rel[j], scale)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<PlacedBody> PlaceBodiesLayout(const LayoutInput& input) {
+    std::vector<PlacedBody> placed;
+    for (int house = 1; house <= 12; ++house) {
+        std::vector<BodyToPlace> group;
+        for (const BodyToPlace& b : input.bodies) {
+            if (b.house == house) group.push_back(b);
+        }
+        if (group.empty()) continue;
+        Fitting fit{input, HouseSector(input.kind, input.cusps, house)};
+        if (input.kind == ChartKind::Declination) {
+            fit.inner = 120;
+            fit.outer = 232;  // the top edge of the area, in the frame's units
+        }
+        double houseStart = input.kind == ChartKind::Declination ? 30.0 * (house - 1)
+                                                                 : HouseCusp(input.cusps, house);
+        std::stable_sort(
+            group.begin(), group.end(), [&](const BodyToPlace& a, const BodyToPlace& b) {
+                return Into360(a.position - houseStart) < Into360(b.position - houseStart);
+            });
+        std::vector<double> pref = PreferredAngles(input, fit.sector, house, group);
+        std::vector<double> rel;
+        double scale = 1.0;
+        while (!FitGroup(fit, group, pref, scale, rel) && scale > kMinScale) scale *= 0.9;
+        if (rel.size() != group.size()) rel = pref;
+        for (std::size_t j = 0; j < group.size(); ++j) {
+            PlacedBody p;
+            p.body = group[j].body;
+            p.house = house;
+            p.angle = Into360(fit.sector.start + rel[j]);
+            p.radius = fit.Radius(p.angle);
+            p.scale = scale;
+            p.texts = fit.Texts(group[j], rel[j], scale);
+            placed.push_back(p);
+        }
+    }
+    return placed;
+}
+
+}  // namespace talvorin

@@ -1,0 +1,154 @@
+// The wheel's layout without drawing: angles of spokes and labels, house sizes, intercepted
+// signs and the places of the body entries. Angles in degrees counter-clockwise from the right,
+// lengths in chart units (the outer ring has radius 217).
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/chart_state.h"
+
+namespace talvorin {
+
+inline constexpr double OuterRing = 217.0;
+inline constexpr double InnerRing = 120.0;
+inline constexpr double SpokeYFactor = 0.9675;  // the y coordinates of the spokes
+inline constexpr double LabelRadius = 236.0 * 0.91984662;
+inline constexpr double DeclinationRadius = 200.0;
+inline constexpr double DeclinationGlyphRadius = 205.0;
+
+enum class ChartKind { American, European, Declination };
+
+// Sign, degree in the sign and minute of a longitude; the minute is never carried into the degree.
+struct SplitLongitudeResult {
+    int SignNumber = 1;      // 1..12
+    int DegreeInSign = 0;    // 0..29
+    int MinuteOfDegree = 0;  // 0..59
+};
+SplitLongitudeResult SplitLongitude(double longitude);
+
+// x brought into [0, 360).
+double Into360(double x);
+
+// HouseSize in cusp order (index i: the house that begins at cusp index i), 1..12.
+using HouseSizes = std::array<double, 13>;
+HouseSizes ComputeHouseSizes(const CuspArray& cusps);
+
+// C(h): the cusp of house h (1 = the Ascendant), from the cusp array that starts at the 10th.
+double HouseCusp(const CuspArray& cusps, int house);
+// The house size of house h.
+double HouseSpan(const HouseSizes& sizes, int house);
+
+// Angle of the spoke that begins house h: the American wheel's equal sectors from 180, the
+// European wheel's true distances from the Ascendant.
+double SpokeAngle(ChartKind kind, const CuspArray& cusps, int house);
+// Angle of the European wheel's cusp label of cusp index i: the cusp's distance from the
+// Descendant.
+double EuropeanLabelAngle(const CuspArray& cusps, int cuspIndex);
+// The x shift of a European cusp label at angle a (the label is printed left of its point on the
+// left half of the wheel).
+double EuropeanLabelShift(double angle);
+
+struct InterceptedSign {
+    int house = 0;
+    int sign = 0;  // 1..12
+    double angle = 0;
+};
+std::vector<InterceptedSign> FindInterceptedSigns(ChartKind kind, const CuspArray& cusps,
+                                                  const HouseSizes& sizes);
+
+// The house (1..12) of a body: from the chart's house-position text when it holds one, otherwise
+// from the cusps (or, with fixed cusps, from the displayed position).
+int BodyHouse(const std::string& housePositions, int body, const CuspArray& cusps, double position);
+
+// A rectangle: left, top (the larger y), right, bottom.
+struct Box {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+bool Overlap(const Box& a, const Box& b, double pad = 0);
+// The inked part of a text cell whose top-left corner is (x, y): the cell less the space the
+// face leaves above the capitals, below the base line and beside the glyph.
+Box InkBox(double x, double y, double width, double height);
+
+// Cell size of one text of a body entry (measured on the surface in the entry's font).
+struct Cell {
+    double width = 0, height = 0;
+};
+
+// The texts of one body entry in drawing order: glyph, degree tens and units, sign glyph,
+// minute tens and units, and the retrograde mark when there is one.
+struct EntryMetrics {
+    Cell glyph;           // GlyphWidth/GlyphHeight: the glyph's cell and its step
+    Cell glyphText;       // the glyph's own measured cell (for its ink box)
+    Cell degree;          // DigitWidth/DigitHeight in the degree font
+    Cell sign;            // the sign glyph + corrections
+    Cell minute;          // the minute digits (DigitHeight less 3 for fonts of 9 points or more)
+    Cell retrograde;      // the retrograde mark
+    double yStep = 0.75;  // share of the cell height moved per step (0.8 on the printer)
+};
+
+// Where each text of a body entry goes: top-left corners in drawing order, and their cells.
+struct EntryText {
+    double x = 0, y = 0;
+    Cell cell;
+};
+std::vector<EntryText> EntryTexts(double angle, double radius, const EntryMetrics& metrics,
+                                  double scale, bool retrograde);
+
+// The declination chart's entry: glyph outside the circle, the value inside it.
+std::vector<EntryText> DeclinationEntryTexts(double angle, const Cell& glyph, const Cell& value,
+                                             double scale);
+
+// One body to place.
+struct BodyToPlace {
+    int body = 0;
+    int house = 0;
+    double position = 0;  // displayed longitude (or mapped declination)
+    bool retrograde = false;
+};
+// One body placed: the angle and radius of its glyph and the scale of its fonts (1 unless its
+// house is too crowded for full-size entries).
+struct PlacedBody {
+    int body = 0;
+    int house = 0;
+    double angle = 0;
+    double radius = 0;
+    double scale = 1;
+    std::vector<EntryText> texts;
+};
+
+struct LayoutInput {
+    ChartKind kind = ChartKind::American;
+    CuspArray cusps{};
+    HouseSizes sizes{};
+    std::vector<BodyToPlace> bodies;
+    const std::array<int16_t, 361>* radius = nullptr;  // RADIUS; a 0 entry falls back to 205
+    EntryMetrics metrics;                              // wheel entries
+    Cell declinationValue;                             // the "#0.0" text of the declination chart
+};
+
+// The slot of the American wheel for a body o degrees into a house of the given size: the slot
+// follows the body's place among the seven slots 4 degrees apart.
+int AmericanSlot(double offset, double houseSize);
+// HouseStartAngle of house h (1..12) for the wheel or the declination chart.
+int HouseStartAngle(int house, bool declination);
+
+// Places every body: in its house's sector, the American wheel from its slot, the European wheel
+// from its true direction, the declination chart from its band. Entries of one house never
+// overlap and stay inside the sector between the rings; a crowded house gets closer slots and,
+// where even those do not fit, smaller fonts.
+std::vector<PlacedBody> PlaceBodiesLayout(const LayoutInput& input);
+
+// The boxes (ink) of a placed entry.
+std::vector<Box> EntryBoxes(const std::vector<EntryText>& texts);
+
+// The wheel's sector of house h as [start, start + span] in wheel angles.
+struct Sector {
+    double start = 0, span = 30;
+};
+Sector HouseSector(ChartKind kind, const CuspArray& cusps, int house);
+// Whether a box lies in the sector between the radii (angles with a small tolerance).
+bool BoxInSector(const Box& box, const Sector& sector, double innerRadius, double outerRadius);
+
+}  // namespace talvorin

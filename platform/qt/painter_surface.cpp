@@ -1,0 +1,143 @@
+#include "platform/qt/painter_surface.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <cmath>
+
+namespace talvorin {
+
+QColor PaletteQColor(int index) {
+    uint32_t rgb = PaletteColour(index);
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+PainterSurface::PainterSurface(QPainter& painter, const QRectF& target)
+    : painter_(painter), target_(target) {
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    font_.setPointSizeF(10);
+}
+
+void PainterSurface::Clear() {
+    painter_.fillRect(target_, PaletteQColor(back_));
+}
+
+void PainterSurface::SetScale(double x1, double y1, double x2, double y2) {
+    scale_[0] = x1;
+    scale_[1] = y1;
+    scale_[2] = x2;
+    scale_[3] = y2;
+}
+
+QPointF PainterSurface::ToDevice(double x, double y) const {
+    return {target_.left() + (x - scale_[0]) / (scale_[2] - scale_[0]) * target_.width(),
+            target_.top() + (y - scale_[1]) / (scale_[3] - scale_[1]) * target_.height()};
+}
+
+double PainterSurface::UnitsPerPixelX() const {
+    return std::fabs(scale_[2] - scale_[0]) / target_.width();
+}
+
+double PainterSurface::UnitsPerPixelY() const {
+    return std::fabs(scale_[3] - scale_[1]) / target_.height();
+}
+
+namespace {
+
+QPen LinePen(int colour, const QRectF& target) {
+    // About one pixel on a 1024-pixel-wide area, thicker on larger areas and pages.
+    QPen pen(PaletteQColor(colour));
+    pen.setWidthF(std::max(1.0, target.width() / 900.0));
+    return pen;
+}
+
+}  // namespace
+
+void PainterSurface::Line(double x1, double y1, double x2, double y2, int colour) {
+    painter_.setPen(LinePen(colour, target_));
+    painter_.drawLine(ToDevice(x1, y1), ToDevice(x2, y2));
+}
+
+void PainterSurface::Circle(double cx, double cy, double radius, int colour) {
+    Ellipse(cx, cy, radius, radius, colour);
+}
+
+void PainterSurface::Ellipse(double cx, double cy, double radiusX, double radiusY, int colour) {
+    painter_.setPen(LinePen(colour, target_));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawEllipse(ToDevice(cx, cy), radiusX / UnitsPerPixelX(), radiusY / UnitsPerPixelY());
+}
+
+void PainterSurface::SetCurrent(double x, double y) {
+    x_ = x;
+    y_ = y;
+}
+
+void PainterSurface::PrintText(const std::string& utf8) {
+    QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    painter_.setFont(font_);
+    QFontMetricsF fm(font_, painter_.device());
+    QPointF topLeft = ToDevice(x_, y_);
+    if (!transparent_) {
+        painter_.fillRect(QRectF(topLeft, QSizeF(fm.horizontalAdvance(text), fm.height())),
+                          PaletteQColor(back_));
+    }
+    painter_.setPen(PaletteQColor(fore_));
+    painter_.drawText(QPointF(topLeft.x(), topLeft.y() + fm.ascent()), text);
+    double height = fm.height() * UnitsPerPixelY();
+    y_ += scale_[1] > scale_[3] ? -height : height;
+}
+
+double PainterSurface::TextWidth(const std::string& utf8) const {
+    QFontMetricsF fm(font_, painter_.device());
+    return fm.horizontalAdvance(
+               QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))) *
+           UnitsPerPixelX();
+}
+
+double PainterSurface::TextHeight(const std::string&) const {
+    QFontMetricsF fm(font_, painter_.device());
+    return fm.height() * UnitsPerPixelY();
+}
+
+void PainterSurface::SetFont(const std::string& face, double points, bool bold, bool italic) {
+    font_ = QFont(QString::fromStdString(face));
+    font_.setPointSizeF(points > 0 ? points : 1);
+    font_.setBold(bold);
+    font_.setItalic(italic);
+    font_.setStyleStrategy(QFont::NoFontMerging);
+}
+
+bool RegisterApplicationFont(const std::string& path) {
+    return QFontDatabase::addApplicationFont(QString::fromStdString(path)) >= 0;
+}
+
+QImage RenderToImage(int width, int height, const std::function<void(Surface&)>& draw) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterSurface surface(painter, QRectF(0, 0, width, height));
+    draw(surface);
+    painter.end();
+    return image;
+}
+
+bool RenderToPdf(const std::string& path, int width, int height,
+                 const std::function<void(Surface&)>& draw) {
+    QPdfWriter writer(QString::fromStdString(path));
+    writer.setResolution(96);
+    writer.setPageSize(QPageSize(QSizeF(width * 0.75, height * 0.75), QPageSize::Point));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setCreator("TALVORIN");
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    PainterSurface surface(painter, QRectF(0, 0, width, height));
+    draw(surface);
+    return painter.end();
+}
+
+}  // namespace talvorin

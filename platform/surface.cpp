@@ -1,0 +1,17 @@
+#include "platform/surface.h"
+
+#include <array>
+
+namespace talvorin {
+
+uint32_t PaletteColour(int index) {
+    // The classic 16-colour palette, in its classic order.
+    static constexpr std::array<uint32_t, 16> kPalette = {
+        0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
+        0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
+    };
+    if (index < 0 || index > 15) return kPalette[0];
+    return kPalette[static_cast<std::size_t>(index)];
+}
+
+}  // namespace talvorin
