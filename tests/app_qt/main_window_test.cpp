@@ -1,0 +1,414 @@
+#include "app/qt/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "app/menu_tree.h"
+#include "app/qt/wheel_view.h"
+#include "common/text_file.h"
+#include "dialogs/qt/title_window.h"
+#include "platform/recording_services.h"
+
+namespace talvorin {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program folder of its own for each test: the data files of the built program folder.
+class ProgramFolderCopy {
+  public:
+    ProgramFolderCopy() {
+        root_ = fs::temp_directory_path() /
+                ("talvorin_shell_" + std::to_string(::getpid()) + "_" + std::to_string(++count_));
+        fs::remove_all(root_);
+        fs::create_directories(folder());
+        fs::create_directories(workingFolder());
+        for (const auto& entry : fs::directory_iterator(TALVORIN_PROGRAM_DIR)) {
+            const std::string name = entry.path().filename().string();
+            const bool executable =
+                (entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
+            if (entry.is_regular_file() && !executable && name != "TALVORIN.INI") {
+                fs::copy_file(entry.path(), fs::path(folder()) / name);
+            }
+        }
+    }
+    ~ProgramFolderCopy() { fs::remove_all(root_); }
+
+    std::string folder() const { return (root_ / "program").string(); }
+    std::string workingFolder() const { return (root_ / "work").string(); }
+    std::string file(const std::string& name) const { return JoinPath(folder(), name); }
+
+    // Writes `value` into the first seven characters of line n of OPTIONS.OPT.
+    void SetOption(int n, const std::string& value) const {
+        std::vector<std::string> lines = SplitLines(ReadWholeFile(file("OPTIONS.OPT")).content);
+        std::string field = value;
+        field.resize(7, ' ');
+        lines.at(static_cast<std::size_t>(n - 1)).replace(0, 7, field);
+        std::string text;
+        for (const std::string& line : lines) text += line + "\r\n";
+        ASSERT_EQ(WriteFileAtomically(file("OPTIONS.OPT"), text), "");
+    }
+    void Write(const std::string& name, const std::string& content) const {
+        std::ofstream(file(name), std::ios::binary) << content;
+    }
+
+  private:
+    static inline int count_ = 0;
+    fs::path root_;
+};
+
+struct Shell {
+    RecordingMessages messages;
+    RecordingFileDialogs fileDialogs;
+    RecordingFonts fonts;
+    FixedRegional regional;
+    FixedClock clock{LocalDateTime{2026, 12, 13, 22, 30, 0}};
+    RecordingSingleInstance instance;
+    RecordingPrinter printer{nullptr};
+    PlatformServices services{messages, fileDialogs, fonts, regional, clock, instance, printer};
+    ProgramFolderCopy program;
+    std::unique_ptr<Application> app;
+    std::unique_ptr<MainWindow> window;
+    int titleWindowsShown = 0;
+
+    Shell() {
+        std::ofstream(JoinPath(program.workingFolder(), "MYNAME"), std::ios::binary)
+            << "Ann Smith\r\n";
+    }
+    ~Shell() {
+        if (window) window->ExitProgram();
+    }
+    bool Load() {
+        app = std::make_unique<Application>(services, program.folder(), program.workingFolder());
+        window = std::make_unique<MainWindow>(*app);
+        window->SetModalRunner([this](QDialog& dialog) {
+            ++titleWindowsShown;
+            EXPECT_EQ(dialog.windowTitle(), "TALVORIN");
+        });
+        return window->Load();
+    }
+    ApplicationState& state() { return app->state(); }
+    QAction* action(std::string_view name) { return window->action(name); }
+    void Trigger(std::string_view name) {
+        QAction* a = action(name);
+        ASSERT_NE(a, nullptr) << name;
+        ASSERT_TRUE(a->isEnabled()) << name;
+        a->trigger();
+    }
+};
+
+// The items that work in this window; the rest belong to reports, editors, printing and help.
+const std::set<std::string_view> WorkingItems = {
+    "mnuFileExit",
+    "mnuHousePlacidus",
+    "mnuHouseRegiomontanus",
+    "mnuHouseKoch",
+    "mnuHouseCampanus",
+    "mnuHousePorphyry",
+    "mnuHouseEqual",
+    "mnuHouseMeridian",
+    "mnuHouseMorinus",
+    "mnuHelioChart",
+    "mnuElectionsRunning",
+    "mnuElectionsData",
+    "mnuUpdateAddDay",
+    "mnuUpdateSubDay",
+    "mnuUpdateAddHour",
+    "mnuUpdateSubHour",
+    "mnuUpdateAddMinute",
+    "mnuUpdateSubMinute",
+    "mnuUpdateAddMultHour",
+    "mnuUpdateSubMultHour",
+    "mnuUpdateAddMultMinute",
+    "mnuUpdateSubMultMinute",
+    "mnuCTAmerican",
+    "mnuCTEuropean",
+    "mnuDeclinationChart",
+};
+
+TEST(MainWindow, StartUpCastsThePresentMomentAndShowsTheWindow) {
+    Shell shell;
+    shell.program.SetOption(27, "3");
+    ASSERT_TRUE(shell.Load());
+    EXPECT_TRUE(shell.messages.shown.empty());
+    EXPECT_TRUE(shell.window->isVisible());
+    EXPECT_TRUE(shell.window->timer1().isActive());
+    EXPECT_EQ(shell.window->timer1().interval(), 1000);
+    EXPECT_EQ(shell.window->windowTitle(), "TALVORIN");  // until the first tick
+    EXPECT_EQ(shell.fonts.registered, std::vector<std::string>{shell.program.file("dazedo.ttf")});
+    EXPECT_EQ(shell.instance.claims, 1);
+    EXPECT_EQ(shell.titleWindowsShown, 0);
+
+    const ApplicationState& s = shell.state();
+    EXPECT_EQ(s.TitlePrefix, "Ann Smith TALVORIN (Tropical zodiac) - ");
+    EXPECT_EQ(s.CurrentOrbFile, shell.program.file("NATAL.ORB"));
+    EXPECT_EQ(s.Entered.EventText, "Now");
+    EXPECT_EQ(s.Entered.Hour, 10);
+    EXPECT_EQ(s.Entered.Minute, 30);
+    EXPECT_EQ(s.Entered.PmFlag, 1);
+    EXPECT_EQ(s.Chart.ChartCaption, "Now");
+    EXPECT_EQ(s.Chart.Moment.AmPm, "P.M.");
+    EXPECT_EQ(s.Chart.HouseSystemCode, 'K');
+    EXPECT_EQ(s.Wheel.WheelLongitude, s.Chart.BodyLongitude);
+
+    EXPECT_TRUE(shell.action("mnuHouseKoch")->isChecked());
+    EXPECT_FALSE(shell.action("mnuHousePlacidus")->isChecked());
+    EXPECT_TRUE(shell.action("mnuElectionsRunning")->isChecked());
+    EXPECT_TRUE(shell.action("mnuCTAmerican")->isChecked());
+    EXPECT_FALSE(shell.action("mnuCTEuropean")->isChecked());
+    EXPECT_FALSE(shell.action("mnuHelioChart")->isChecked());
+    EXPECT_FALSE(shell.action("mnuDeclinationChart")->isChecked());
+}
+
+TEST(MainWindow, MenusFollowTheTreeAndOnlyHandledItemsAreEnabled) {
+    Shell shell;
+    ASSERT_TRUE(shell.Load());
+    std::set<std::string_view> enabled;
+    for (const MenuRow& row : MainMenuTree()) {
+        QAction* a = shell.action(row.name);
+        ASSERT_NE(a, nullptr) << row.name;
+        if (row.kind == MenuRowKind::Separator) {
+            EXPECT_TRUE(a->isSeparator()) << row.name;
+            continue;
+        }
+        EXPECT_EQ(a->text().toStdString(), row.caption);
+        EXPECT_EQ(a->shortcut().toString().toStdString(), row.shortcut) << row.name;
+        EXPECT_EQ(a->isCheckable(), row.checkable) << row.name;
+        if (row.kind == MenuRowKind::Menu) continue;
+        EXPECT_EQ(a->isEnabled(), shell.window->HasHandler(row.name)) << row.name;
+        if (a->isEnabled()) enabled.insert(row.name);
+    }
+    EXPECT_EQ(enabled, WorkingItems);
+
+    // Exactly one house item is checked, whichever is chosen.
+    for (const char* item : {"mnuHouseMorinus", "mnuHouseEqual"}) {
+        shell.Trigger(item);
+        int checked = 0;
+        for (const MenuRow& row : MainMenuTree()) {
+            if (row.group == "house" && shell.action(row.name)->isChecked()) ++checked;
+        }
+        EXPECT_EQ(checked, 1);
+        EXPECT_TRUE(shell.action(item)->isChecked());
+    }
+}
+
+TEST(MainWindow, CaptionClockAndTheOnceAMinuteRecast) {
+    Shell shell;
+    ASSERT_TRUE(shell.Load());
+    shell.clock.now = {2026, 12, 13, 22, 31, 0};
+    shell.window->Timer1_Timer();
+    EXPECT_EQ(shell.window->windowTitle().toStdString(),
+              "Ann Smith TALVORIN (Tropical zodiac) - 13 Dec 2026     10:31:00 PM");
+    EXPECT_FLOAT_EQ(shell.state().Chart.Moment.TimeHHMM, 10.31f);
+
+    shell.clock.now = {2026, 12, 13, 22, 32, 1};  // not on the minute: no recast
+    shell.window->Timer1_Timer();
+    EXPECT_FLOAT_EQ(shell.state().Chart.Moment.TimeHHMM, 10.31f);
+    EXPECT_TRUE(shell.window->windowTitle().endsWith("10:32:01 PM"));
+
+    shell.regional.timePattern = "HH.mm.ss";  // points as separators recast as well
+    shell.clock.now = {2026, 12, 13, 22, 33, 0};
+    shell.window->Timer1_Timer();
+    EXPECT_FLOAT_EQ(shell.state().Chart.Moment.TimeHHMM, 10.33f);
+
+    shell.Trigger("mnuElectionsRunning");  // the clock stops: the caption runs on, no recast
+    EXPECT_FALSE(shell.action("mnuElectionsRunning")->isChecked());
+    shell.clock.now = {2026, 12, 13, 22, 34, 0};
+    shell.window->Timer1_Timer();
+    EXPECT_TRUE(shell.window->windowTitle().endsWith("22.34.00"));
+    EXPECT_FLOAT_EQ(shell.state().Chart.Moment.TimeHHMM, 10.33f);
+}
+
+TEST(MainWindow, TimeStepsStopTheClockAndRecastTheElectionData) {
+    struct Case {
+        const char* item;
+        EnteredMoment from;  // year, month, day, hour, minute, pm set below
+        int year, month, day, hour, minute, pm;
+    };
+    auto moment = [](int y, int mo, int d, int h, int mi, int pm) {
+        EnteredMoment m;
+        m.Year = y;
+        m.Month = mo;
+        m.Day = d;
+        m.Hour = h;
+        m.Minute = mi;
+        m.PmFlag = pm;
+        m.LongitudeDegrees = 74;
+        m.LatitudeDegrees = 40;
+        m.LatitudeMinutes = 43;
+        m.Zone = 5;
+        m.EventText = "Opening";
+        return m;
+    };
+    const Case cases[] = {
+        {"mnuUpdateAddMinute", moment(2024, 12, 31, 11, 59, 1), 2025, 1, 1, 12, 0, 0},
+        {"mnuUpdateSubMinute", moment(2024, 3, 1, 12, 0, 0), 2024, 2, 29, 11, 59, 1},
+        {"mnuUpdateSubMinute", moment(2100, 3, 1, 12, 0, 0), 2100, 2, 28, 11, 59, 1},
+        {"mnuUpdateSubDay", moment(2023, 3, 1, 9, 0, 0), 2023, 2, 28, 9, 0, 0},
+        {"mnuUpdateAddMultHour", moment(2024, 6, 1, 11, 0, 0), 2024, 6, 1, 1, 0, 1},
+        {"mnuUpdateSubMultMinute", moment(2024, 6, 1, 12, 5, 0), 2024, 5, 31, 11, 55, 1},
+    };
+    Shell shell;
+    shell.program.SetOption(13, "2.5");  // two hours: halves round to even
+    ASSERT_TRUE(shell.Load());
+    for (const Case& c : cases) {
+        shell.state().Choices.ClockRunning = true;
+        shell.state().Entered = c.from;
+        shell.Trigger(c.item);
+        const EnteredMoment& e = shell.state().Entered;
+        EXPECT_EQ(e.Year, c.year) << c.item;
+        EXPECT_EQ(e.Month, c.month) << c.item;
+        EXPECT_EQ(e.Day, c.day) << c.item;
+        EXPECT_EQ(e.Hour, c.hour) << c.item;
+        EXPECT_EQ(e.Minute, c.minute) << c.item;
+        EXPECT_EQ(e.PmFlag, c.pm) << c.item;
+        EXPECT_FALSE(shell.action("mnuElectionsRunning")->isChecked()) << c.item;
+        const ChartMoment& cast = shell.state().Chart.Moment;
+        EXPECT_EQ(cast.Year, c.year) << c.item;
+        EXPECT_EQ(cast.Day, c.day) << c.item;
+        EXPECT_EQ(cast.AmPm, c.pm == 1 ? "P.M." : "A.M.") << c.item;
+        EXPECT_EQ(shell.state().Chart.ChartCaption, "Opening - election chart");
+    }
+    EXPECT_TRUE(shell.messages.shown.empty());
+
+    shell.program.SetOption(14, "0");  // zero steps: nothing moves
+    shell.state().Options[14] = 0;
+    const EnteredMoment before = shell.state().Entered;
+    shell.Trigger("mnuUpdateSubMultHour");
+    EXPECT_EQ(shell.state().Entered.Hour, before.Hour);
+    EXPECT_EQ(shell.state().Entered.Day, before.Day);
+}
+
+TEST(MainWindow, HouseHelioDeclinationAndWheelStyle) {
+    Shell shell;
+    ASSERT_TRUE(shell.Load());
+    shell.Trigger("mnuHouseCampanus");
+    EXPECT_EQ(shell.state().Chart.HouseSystemCode, 'C');
+    EXPECT_TRUE(shell.action("mnuHouseCampanus")->isChecked());
+    EXPECT_FALSE(shell.action("mnuHouseKoch")->isChecked());
+
+    shell.Trigger("mnuHelioChart");
+    EXPECT_TRUE(shell.action("mnuHelioChart")->isChecked());
+    EXPECT_TRUE(shell.state().Chart.HelioChart);
+    shell.Trigger("mnuDeclinationChart");
+    EXPECT_TRUE(shell.state().Chart.DeclinationChart);
+    shell.Trigger("mnuHelioChart");
+    shell.Trigger("mnuDeclinationChart");
+    EXPECT_FALSE(shell.state().Chart.HelioChart);
+    EXPECT_FALSE(shell.state().Chart.DeclinationChart);
+
+    shell.Trigger("mnuCTEuropean");
+    EXPECT_EQ(shell.state().Settings.TypeChart, 1);
+    EXPECT_TRUE(shell.action("mnuCTEuropean")->isChecked());
+    EXPECT_FALSE(shell.action("mnuCTAmerican")->isChecked());
+    shell.Trigger("mnuCTAmerican");
+    EXPECT_EQ(shell.state().Settings.TypeChart, 0);
+    EXPECT_FALSE(shell.action("mnuCTEuropean")->isChecked());
+}
+
+TEST(MainWindow, ExitWritesTheSettingsAndRemovesTheFont) {
+    Shell shell;
+    shell.program.Write("TALVORIN.INI", "TypeChart= 1\r\nFontSize= 12.5\r\n");
+    ASSERT_TRUE(shell.Load());
+    EXPECT_TRUE(shell.action("mnuCTEuropean")->isChecked());  // from the settings file
+    shell.window->resize(1000, 800);
+    shell.Trigger("mnuFileExit");
+    EXPECT_TRUE(shell.app->exited());
+    EXPECT_TRUE(shell.fonts.registered.empty());
+    const std::vector<std::string> lines =
+        SplitLines(ReadWholeFile(shell.program.file("TALVORIN.INI")).content);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "[Talvorin] - Do NOT change the order of these variables.");
+    EXPECT_EQ(lines[1], "FontSize= 12.5");
+    EXPECT_EQ(lines[9], "TypeChart= 1");
+    // The drawing area is the window less its menu bar: wider than high.
+    const QSize area = shell.window->wheelView()->size();
+    const int expectedScale =
+        static_cast<int>(std::nearbyint(225.0 * area.width() / area.height()));
+    EXPECT_EQ(lines[8], "StartScale= " + std::to_string(expectedScale));
+    EXPECT_EQ(std::count(shell.fonts.log.begin(), shell.fonts.log.end(),
+                         "-" + shell.program.file("dazedo.ttf")),
+              1);
+}
+
+TEST(MainWindow, ASecondCopyWarnsAndEndsWithoutTouchingAnyFile) {
+    Shell shell;
+    shell.instance.anotherCopyRunning = true;
+    EXPECT_FALSE(shell.Load());
+    ASSERT_EQ(shell.messages.shown.size(), 1u);
+    EXPECT_EQ(shell.messages.shown[0],
+              (Message{"TALVORIN is already running. For your protection you cannot have more "
+                       "than one copy of TALVORIN running at a time.",
+                       "WARNING!", MessageIcon::Critical}));
+    EXPECT_FALSE(shell.window->isVisible());
+    EXPECT_TRUE(shell.fonts.log.empty());
+    shell.window->ExitProgram();
+    EXPECT_FALSE(fs::exists(shell.program.file("TALVORIN.INI")));
+}
+
+TEST(MainWindow, AProgramFileThatCannotBeReadEndsStartUpWithItsMessage) {
+    const std::pair<const char*, const char*> damages[] = {
+        {"RADIUS.DAT", "12, 14, x7\r\n"},
+        {"CHIRON.DAT", ""},  // replaced by a folder below: unreadable
+        {"OPTIONS.OPT", nullptr},
+    };
+    for (const auto& [name, content] : damages) {
+        Shell shell;
+        fs::remove(shell.program.file(name));
+        if (content != nullptr && std::string(name) == "RADIUS.DAT") {
+            shell.program.Write(name, content);
+        } else if (content != nullptr) {
+            fs::create_directory(shell.program.file(name));
+        }
+        EXPECT_FALSE(shell.Load()) << name;
+        ASSERT_EQ(shell.messages.shown.size(), 1u) << name;
+        EXPECT_NE(shell.messages.shown[0].text.find(name), std::string::npos)
+            << shell.messages.shown[0].text;
+        EXPECT_EQ(shell.messages.shown[0].icon, MessageIcon::Critical);
+        EXPECT_FALSE(shell.window->isVisible());
+        EXPECT_FALSE(shell.window->timer1().isActive());
+        EXPECT_TRUE(shell.fonts.registered.empty()) << "the font is removed again";
+        EXPECT_FALSE(fs::exists(shell.program.file("TALVORIN.INI"))) << name;
+    }
+}
+
+TEST(MainWindow, TitleWindowWhenOption48IsOne) {
+    Shell shell;
+    shell.program.SetOption(48, "1");
+    ASSERT_TRUE(shell.Load());
+    EXPECT_EQ(shell.titleWindowsShown, 1);
+
+    // The real window, modal, closed by its button.
+    TITLE title;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<TITLE*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        caption = shown->windowTitle();
+        EXPECT_EQ(shown->cmdOK()->text(), "CONTINUE");
+        shown->cmdOK()->click();
+    });
+    EXPECT_EQ(title.exec(), QDialog::Accepted);
+    EXPECT_EQ(caption, "TALVORIN");
+    const QString labels = [&] {
+        QString all;
+        for (const QLabel* label : title.findChildren<QLabel*>()) all += label->text() + "\n";
+        return all;
+    }();
+    EXPECT_TRUE(labels.contains("TALVORIN\n"));
+    EXPECT_TRUE(labels.contains("Version 2.30\n"));
+}
+
+}  // namespace
+}  // namespace talvorin
