@@ -108,6 +108,8 @@ MessageList CastChart(const ChartChoices& choices, const EnteredMoment& entered,
         next.ChartCaption = "Now";
         next.Moment = MomentFromClock(context.now, options, context.regional);
     } else {
+        MessageList refused = CheckElectionLatitude(entered, choices.HouseSystemCode);
+        if (!refused.empty()) return refused;
         next.ChartCaption = entered.EventText + " - election chart";
         next.Moment = MomentFromElection(entered, context.regional);
     }

@@ -23,6 +23,13 @@ Message Warning(const char* text) {
     return {text, "Warning!", MessageIcon::Information};
 }
 
+// Above 66 degrees 00 minutes, where only Meridian and Morinus houses are cast.
+bool LatitudeTooHigh(double degrees, double minutes, char houseSystemCode) {
+    if (houseSystemCode == 'M' || houseSystemCode == 'I') return false;
+    degrees = std::fabs(degrees);
+    return degrees > 66 || (degrees == 66 && minutes > 0);
+}
+
 }  // namespace
 
 std::string DateTextOf(int month, int day, int year, const RegionalSettings& regional) {
@@ -78,15 +85,20 @@ ChartMoment MomentFromClock(const LocalDateTime& now, const ProgramOptions& opti
 
 MessageList CheckHomePlace(const ProgramOptions& options, char houseSystemCode) {
     MessageList messages;
-    const bool anyLatitude = houseSystemCode == 'M' || houseSystemCode == 'I';
-    const double degrees = std::fabs(options[22]), minutes = options[23];
-    if (!anyLatitude && (degrees > 66 || (degrees == 66 && minutes > 0))) {
+    if (LatitudeTooHigh(options[22], options[23], houseSystemCode)) {
         messages.push_back(Warning(LatitudeTooHighText));
     }
     if (options[18] < -13 || options[18] > 12) messages.push_back(Warning(NatalInputErrorText));
     if (options[19] > 180 || options[20] > 59) messages.push_back(Warning(NatalInputErrorText));
     if (options[23] > 59) messages.push_back(Warning(NatalInputErrorText));
     return messages;
+}
+
+MessageList CheckElectionLatitude(const EnteredMoment& entered, char houseSystemCode) {
+    if (!LatitudeTooHigh(entered.LatitudeDegrees, entered.LatitudeMinutes, houseSystemCode)) {
+        return {};
+    }
+    return {Warning(LatitudeTooHighText)};
 }
 
 }  // namespace talvorin

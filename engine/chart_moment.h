@@ -27,6 +27,11 @@ ChartMoment MomentFromClock(const LocalDateTime& now, const ProgramOptions& opti
 // latitude.
 MessageList CheckHomePlace(const ProgramOptions& options, char houseSystemCode);
 
+// The election data's latitude beyond 66 deg 00' under a system other than Meridian and Morinus,
+// reached by changing the house system after the data dialog checked it: the semi-arcs of
+// Placidus and Koch have no value there, so the cast is refused with the latitude message.
+MessageList CheckElectionLatitude(const EnteredMoment& entered, char houseSystemCode);
+
 inline constexpr const char* LatitudeTooHighText =
     "Your latitude is too high. Lower to 66 degrees, 00 minutes or below OR change house systems.";
 inline constexpr const char* NatalInputErrorText =

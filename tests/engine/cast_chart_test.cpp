@@ -96,6 +96,24 @@ TEST(CastChart, RefusedHomePlaceLeavesThePreviousChart) {
     }
 }
 
+TEST(CastChart, ElectionLatitudeAbove66IsRefusedUnlessMeridianOrMorinus) {
+    Fixture f;
+    f.entered.LatitudeDegrees = 70;  // entered under Meridian, then the system changed
+    const CastContext context{f.options, f.regional, f.tables, {}, ""};
+    for (char system : {'P', 'K', 'R', 'C', 'O', 'E', 'M', 'I'}) {
+        ChartState chart;
+        const MessageList refused =
+            CastChart({.HouseSystemCode = system}, f.entered, context, chart);
+        const bool accepted = system == 'M' || system == 'I';
+        EXPECT_EQ(refused.empty(), accepted) << system;
+        if (!accepted) {
+            ASSERT_EQ(refused.size(), 1u);
+            EXPECT_EQ(refused[0].text, LatitudeTooHighText);
+            EXPECT_TRUE(chart == ChartState{}) << system;
+        }
+    }
+}
+
 TEST(CastChart, PartOfFortuneByOption31) {
     for (int hour : {3, 12}) {  // a night and a day chart
         for (float rule : {0.0f, 1.0f, 2.0f}) {
