@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# End-to-end run of the program in a real X server (Xvfb): a fresh program folder, the caption
+# clock, the second copy refused with its warning, F12 writing TALVORIN.INI and ending the program.
+# Usage: talvorin_e2e.sh PATH_TO_TALVORIN [SCREENSHOT.png]
+# Exits 77 (skipped) when no X server can be started.
+set -u
+skip=77
+program=$1
+screenshot=${2:-}
+
+need() { command -v "$1" >/dev/null || { echo "SKIP: $1 is not installed"; exit $skip; }; }
+need Xvfb
+need xdotool
+need xdpyinfo
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+work=$(mktemp -d)
+xvfb_pid=""
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A fresh program folder: the executable and the data files, no settings file yet.
+mkdir -p "$work/program" "$work/user" "$work/runtime"
+chmod 700 "$work/runtime"
+source_dir=$(dirname "$program")
+cp "$program" "$work/program/talvorin"
+find "$source_dir" -maxdepth 1 -type f ! -perm -u+x ! -name TALVORIN.INI -exec cp {} "$work/program/" \;
+printf 'E2E User\r\n' >"$work/user/MYNAME"
+
+# The lock of the running copy lives in this run's own runtime folder.
+export XDG_RUNTIME_DIR=$work/runtime
+# The program reads its conventions from the locale; the caption is checked in American English.
+unset LC_ALL LC_TIME QT_QPA_PLATFORM
+start_copy() {  # run in the background: the job becomes the program itself
+  cd "$work/user" && LANG=en_US.UTF-8 exec "$work/program/talvorin"
+}
+
+# A display nobody uses.
+for n in $(seq 91 140); do
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=":$n"
+  for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && break 2
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$xvfb_pid" 2>/dev/null
+  xvfb_pid=""
+done
+[ -n "$xvfb_pid" ] || { echo "SKIP: no X server could be started"; exit $skip; }
+
+wait_exit() {  # pid seconds -> sets rc
+  local pid=$1
+  for _ in $(seq $(($2 * 10))); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid"; rc=$?; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+find_window() {  # name-regex seconds -> prints the window id
+  for _ in $(seq $(($2 * 10))); do
+    local id
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+start_copy >"$work/first.log" 2>&1 &
+first=$!
+pids+=("$first")
+main=$(find_window 'TALVORIN' 20) || fail "no main window appeared"
+
+# The caption clock: after the first tick the caption holds the prefix, the date and the time.
+caption=""
+for _ in $(seq 50); do
+  caption=$(xdotool getwindowname "$main")
+  [[ $caption == *" - "* ]] && break
+  sleep 0.1
+done
+echo "caption: $caption"
+pattern='^E2E User TALVORIN \(Tropical zodiac\) - [0-9]{2} [A-Z][a-z]{2} [0-9]{4}     [0-9]{1,2}:[0-9]{2}:[0-9]{2}.?.?.?[AP]M$'
+[[ $caption =~ $pattern ]] || fail "caption does not read as expected"
+today=$(LC_ALL=C date +"%d %b %Y")
+yesterday=$(LC_ALL=C date -d '-1 minute' +"%d %b %Y")
+[[ $caption == *"- $today "* || $caption == *"- $yesterday "* ]] || fail "caption is not today's date ($today)"
+if command -v xprop >/dev/null; then
+  xprop -id "$main" _NET_WM_NAME | grep -q "TALVORIN (Tropical zodiac)" || fail "xprop shows another caption"
+fi
+
+# A second copy shows the warning and ends without writing anything.
+start_copy >"$work/second.log" 2>&1 &
+second=$!
+pids+=("$second")
+box=$(find_window '^WARNING!$' 20) || fail "the second copy showed no WARNING! box"
+echo "second copy: box \"$(xdotool getwindowname "$box")\""
+[ -n "$screenshot" ] && command -v import >/dev/null && import -window root "$screenshot"
+xdotool windowfocus --sync "$box" key Return
+wait_exit "$second" 10 || fail "the second copy did not end"
+[ "$rc" -ne 0 ] || fail "the second copy ended with status 0"
+[ -e "$work/program/TALVORIN.INI" ] && fail "the second copy wrote TALVORIN.INI"
+kill -0 "$first" 2>/dev/null || fail "the first copy ended with the second"
+
+# F12 ends the program and writes the settings.
+xdotool windowfocus --sync "$main" key F12
+wait_exit "$first" 15 || fail "F12 did not end the program"
+[ "$rc" -eq 0 ] || fail "the program ended with status $rc"
+ini="$work/program/TALVORIN.INI"
+[ -f "$ini" ] || fail "TALVORIN.INI was not written"
+expected_keys="[Talvorin] - Do NOT change the order of these variables.|FontSize|FontBold|FontItalic|DataTop|DataLeft|DataHeight|DataWidth|StartScale|TypeChart"
+keys=$(tr -d '\r' <"$ini" | sed 's/=.*//' | paste -sd '|')
+[ "$keys" = "$expected_keys" ] || fail "TALVORIN.INI keys: $keys"
+[ "$(grep -c $'\r$' "$ini")" -eq 10 ] || fail "TALVORIN.INI lines do not all end in CR LF"
+[ "$(wc -l <"$ini")" -eq 10 ] || fail "TALVORIN.INI does not hold ten lines"
+grep -qx $'FontSize= 10\r' "$ini" || fail "no line FontSize= 10"
+echo "TALVORIN.INI:"
+tr -d '\r' <"$ini"
+echo "PASS"
