@@ -81,8 +81,8 @@ double EuropeanLabelAngle(const CuspArray& cusps, int cuspIndex) {
 
 double EuropeanLabelShift(double a) {
     if (a >= 280 || a <= 80) return 0;
-    if (std::fabs(a - 90) <= 10 || std::fabs(a - 270) <= 10) return -23;
-    return -49;
+    if (a >= 100 && a <= 260) return -49;
+    return -23;  // within 10 degrees of 90 or 270
 }
 
 std::vector<InterceptedSign> FindInterceptedSigns(ChartKind kind, const CuspArray& cusps,

@@ -1,0 +1,331 @@
+// The painter pass on the recorder: frame, labels, body entries (in their sectors, never
+// overlapping, also in crowded houses), aspect lines, the heliocentric and declination charts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "common/angles.h"
+#include "display/glyphs.h"
+#include "display/wheel_steps.h"
+#include "platform/recording_surface.h"
+#include "wheel_fixture.h"
+
+namespace talvorin {
+namespace {
+
+using test::WheelFixture;
+
+std::vector<RecordedPrimitive> Lines(const RecordingSurface& s) {
+    std::vector<RecordedPrimitive> out;
+    for (const auto& p : s.Primitives()) {
+        if (p.kind == RecordedPrimitive::Line) out.push_back(p);
+    }
+    return out;
+}
+
+double FrameAngle(double x, double y) {
+    return Into360(RadToDeg(std::atan2(y / SpokeYFactor, x)));
+}
+
+// Body entries as the painter drew them, grouped with the layout that placed them.
+struct DrawnEntries {
+    std::vector<PlacedBody> placed;
+    std::vector<std::vector<RecordedPrimitive>> texts;  // per placed body
+};
+
+DrawnEntries DrawEntries(const WheelContext& context) {
+    RecordingSurface surface;
+    SetWheelScale(surface, context);
+    DrawnEntries d;
+    d.placed = PlaceBodies(surface, context);
+    std::vector<RecordedPrimitive> texts = surface.Texts();
+    std::size_t at = 0;
+    for (const PlacedBody& p : d.placed) {
+        d.texts.emplace_back(texts.begin() + static_cast<long>(at),
+                             texts.begin() + static_cast<long>(at + p.texts.size()));
+        at += p.texts.size();
+    }
+    EXPECT_EQ(at, texts.size());
+    return d;
+}
+
+// Every text of every entry inside its house's sector between the rings, and no two texts of
+// different entries overlapping.
+void ExpectCleanPlacement(const WheelContext& context, const DrawnEntries& d) {
+    ChartKind kind = KindOf(context);
+    double inner = kind == ChartKind::Declination ? 120 : InnerRing;
+    double outer = kind == ChartKind::Declination ? 240 : OuterRing;
+    std::vector<std::pair<int, Box>> boxes;
+    for (std::size_t i = 0; i < d.placed.size(); ++i) {
+        Sector sector = HouseSector(kind, context.wheel.WheelCusps, d.placed[i].house);
+        for (const RecordedPrimitive& t : d.texts[i]) {
+            Box ink = InkBox(t.x1, t.y1, t.width, t.height);
+            EXPECT_TRUE(BoxInSector(ink, sector, inner, outer))
+                << "body " << d.placed[i].body << " text '" << t.text << "' house "
+                << d.placed[i].house << " at " << t.x1 << "," << t.y1;
+            boxes.emplace_back(d.placed[i].body, ink);
+        }
+    }
+    for (std::size_t a = 0; a < boxes.size(); ++a) {
+        for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+            if (boxes[a].first == boxes[b].first) continue;
+            EXPECT_FALSE(Overlap(boxes[a].second, boxes[b].second))
+                << "bodies " << boxes[a].first << " and " << boxes[b].first;
+        }
+    }
+}
+
+TEST(DrawWheelFrame, SpokesMeetTheRings) {
+    WheelFixture f;
+    RecordingSurface s;
+    DrawWheelFrame(s, f.Context(0));
+    std::vector<RecordedPrimitive> spokes = Lines(s);
+    ASSERT_EQ(spokes.size(), 12u);
+    for (int h = 0; h < 12; ++h) {
+        const auto& l = spokes[static_cast<std::size_t>(h)];
+        double a = std::fmod(180.0 + 30.0 * h, 360.0);
+        EXPECT_NEAR(l.x1, 120 * std::cos(DegToRad(a)), 1e-9);
+        EXPECT_NEAR(l.y1, 116.1 * std::sin(DegToRad(a)), 1e-9);
+        EXPECT_NEAR(l.x2, 217 * std::cos(DegToRad(a)), 1e-9);
+        EXPECT_NEAR(l.y2, 209.9475 * std::sin(DegToRad(a)), 1e-9);
+    }
+    std::vector<double> radii;
+    for (const auto& p : s.Primitives()) {
+        if (p.kind == RecordedPrimitive::Circle) {
+            radii.push_back(p.x2);
+            EXPECT_DOUBLE_EQ(p.y2, p.x2 * SpokeYFactor);
+        }
+    }
+    EXPECT_EQ(radii, (std::vector<double>{217, 120}));
+}
+
+TEST(DrawWheelFrame, EuropeanSpokesAtTheCuspsDistances) {
+    WheelFixture f;
+    f.chart.CuspLongitude[4] = 15;  // the Ascendant at 15 Aries, the 2nd cusp at 10 Taurus
+    f.chart.CuspLongitude[5] = 40;
+    f.Refresh();
+    RecordingSurface s;
+    DrawWheelFrame(s, f.Context(1));
+    std::vector<RecordedPrimitive> spokes = Lines(s);
+    ASSERT_EQ(spokes.size(), 12u);
+    // Within the program's pi of 3.1415926535.
+    EXPECT_NEAR(FrameAngle(spokes[0].x2, spokes[0].y2), 180.0, 1e-6);
+    EXPECT_NEAR(FrameAngle(spokes[1].x2, spokes[1].y2), 205.0, 1e-6);
+}
+
+TEST(DrawCuspLabels, AmericanLabelsAtTheTablePlaces) {
+    WheelFixture f;
+    RecordingSurface s;
+    DrawCuspLabels(s, f.Context(0));
+    std::vector<RecordedPrimitive> t = s.Texts();
+    ASSERT_EQ(t.size(), 60u);
+    // The Ascendant (cusp index 4) at 150.2: " 0", Virgo, "12", from HCDATA entries 30..39.
+    const RecordedPrimitive* asc = &t[15];
+    EXPECT_EQ(asc[0].text, " ");
+    EXPECT_EQ(asc[1].text, "0");
+    EXPECT_TRUE(asc[1].bold);
+    EXPECT_EQ(asc[2].text, GlyphText(SignGlyph(6)));
+    EXPECT_EQ(asc[3].text + asc[4].text, "12");
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(asc[k].x1, f.tables.HCDATA[30 + 2 * k]);
+        EXPECT_EQ(asc[k].y1, f.tables.HCDATA[31 + 2 * k]);
+    }
+    EXPECT_EQ(asc[0].points, f.options[69]);
+    EXPECT_EQ(asc[2].points, f.options[70]);
+    EXPECT_EQ(asc[3].points, f.options[71]);
+    EXPECT_EQ(asc[2].colour, f.options.Whole(90));
+}
+
+TEST(DrawCuspLabels, TheShippedTablesKeepLabelsOutsideAndGlyphsInsideTheRing) {
+    WheelFixture f;
+    RecordingSurface s;
+    WheelContext c = f.Context(0);
+    SetWheelScale(s, c);
+    DrawCuspLabels(s, c);
+    for (const RecordedPrimitive& t : s.Texts()) {
+        Box ink = InkBox(t.x1, t.y1, t.width, t.height);
+        for (double x : {ink.left, ink.right}) {
+            for (double y : {ink.top, ink.bottom}) {
+                EXPECT_GT(std::hypot(x, y / SpokeYFactor), OuterRing)
+                    << t.text << " " << x << "," << y;
+                EXPECT_LE(std::fabs(y), 225.0);
+            }
+        }
+    }
+    // RADIUS: a body glyph at any whole angle has its ink inside the outer ring.
+    s.SetFont(GlyphFace, f.options[72], false, false);
+    double w = s.TextWidth(GlyphText(224)), h = s.TextHeight(GlyphText(224));
+    for (int a = 0; a <= 360; ++a) {
+        double r = f.tables.RADIUS[static_cast<std::size_t>(a)];
+        ASSERT_GT(r, 150) << a;
+        Box ink = InkBox(r * std::cos(DegToRad(a)), r * std::sin(DegToRad(a)), w, h);
+        for (double x : {ink.left, ink.right}) {
+            for (double y : {ink.top, ink.bottom}) {
+                EXPECT_LT(std::hypot(x, y / SpokeYFactor), OuterRing) << a;
+            }
+        }
+    }
+}
+
+TEST(PlaceBodies, ABodyFifteenDegreesIntoAThirtyDegreeHouseTakesSlotThree) {
+    LayoutInput in;
+    for (int i = 1; i <= 12; ++i) in.cusps[i] = std::fmod(270.0 + 30.0 * (i - 1), 360.0);
+    in.sizes = ComputeHouseSizes(in.cusps);
+    in.metrics.glyph = in.metrics.glyphText = {11, 14};
+    in.metrics.degree = in.metrics.minute = {4.5, 8};
+    in.metrics.sign = in.metrics.retrograde = {8, 11};
+    in.bodies = {{Sun, 1, 15.0, false}};
+    std::vector<PlacedBody> placed = PlaceBodiesLayout(in);
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_DOUBLE_EQ(placed[0].angle, 180.0 + 3 * 4);
+    EXPECT_DOUBLE_EQ(placed[0].scale, 1.0);
+}
+
+TEST(PlaceBodies, OrdinaryChartsDrawEveryBodyCleanly) {
+    WheelFixture f;
+    for (int type : {0, 1}) {
+        DrawnEntries d = DrawEntries(f.Context(type));
+        EXPECT_EQ(d.placed.size(), 16u);
+        ExpectCleanPlacement(f.Context(type), d);
+        for (const PlacedBody& p : d.placed) EXPECT_EQ(p.scale, 1.0) << p.body;
+    }
+}
+
+TEST(PlaceBodies, StelliumsStayInTheirHousesWithoutOverlaps) {
+    WheelFixture f;
+    // Nine bodies within 20 degrees of the 4th house (238..275), where the South Node already
+    // is; three more in the 12th.
+    f.Put({{Sun, 240.5},
+           {Moon, 241.0},
+           {Mercury, 243.2},
+           {Venus, 244.0},
+           {Mars, 248.8},
+           {Jupiter, 251.0},
+           {Saturn, 255.5},
+           {Chiron, 256.0},
+           {PartOfFortune, 258.2},
+           {Uranus, 126.0},
+           {Neptune, 127.5},
+           {Pluto, 130.0}});
+    f.chart.RetrogradeMarks[1] = 'R';
+    f.Refresh();
+    for (int type : {0, 1}) {
+        WheelContext c = f.Context(type);
+        DrawnEntries d = DrawEntries(c);
+        ExpectCleanPlacement(c, d);
+        int inFourth = 0;
+        for (const PlacedBody& p : d.placed) inFourth += p.house == 4;
+        EXPECT_EQ(inFourth, 10);
+    }
+}
+
+TEST(PlaceBodies, HeliocentricChartShowsTheEarthAndLeavesOutTheMoonAndAngles) {
+    WheelFixture f;
+    f.chart.HelioChart = true;
+    f.Refresh();
+    RecordingSurface s;
+    PaintChart(s, f.Context(0));
+    std::set<std::string> texts;
+    for (const auto& t : s.Texts()) texts.insert(t.text);
+    EXPECT_TRUE(texts.count(GlyphText(EarthGlyph)));
+    for (int b : {Sun, Moon, NorthNode, SouthNode, Ascendant, Midheaven}) {
+        EXPECT_FALSE(texts.count(GlyphText(BodyGlyph(b)))) << b;
+    }
+    DrawnEntries d = DrawEntries(f.Context(0));
+    EXPECT_EQ(d.placed.size(), 10u);
+}
+
+TEST(PlaceBodies, DeclinationChartPlacesBandsAndValues) {
+    WheelFixture f;
+    f.chart.DeclinationChart = true;
+    for (int i = 1; i <= 12; ++i)
+        f.chart.CuspLongitude[i] = std::fmod(270.0 + 30.0 * (i - 1), 360.0);
+    // Mapped declinations: ten bodies in the band of 0..5 degrees north, one at 0 north exactly.
+    const double mapped[] = {180.0, 181, 183.5, 185, 187, 189.2, 192, 195, 198, 201};
+    const int crowd[] = {Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto};
+    for (int k = 0; k < 10; ++k) f.chart.BodyLongitude[crowd[k]] = mapped[k];
+    f.chart.BodyLongitude[Ascendant] = 3;  // 0.5 degrees south
+    f.Refresh();
+    WheelContext c = f.Context(0);
+    DrawnEntries d = DrawEntries(c);
+    ExpectCleanPlacement(c, d);
+    EXPECT_EQ(d.placed.size(), 13u);  // no Nodes, no Part of Fortune
+    for (const PlacedBody& p : d.placed) {
+        if (p.body == Sun) {
+            EXPECT_EQ(p.house, 7);
+            EXPECT_GE(p.angle, 0.0);
+            EXPECT_LE(p.angle, 30.0);
+            EXPECT_EQ(d.texts[&p - &d.placed[0]][1].text, "0.0");
+        }
+        if (p.body == Ascendant) {
+            EXPECT_EQ(p.house, 1);
+        }
+    }
+    EXPECT_EQ(DeclinationValueText(180), "0.0");
+    EXPECT_EQ(DeclinationValueText(3), "0.5");
+    EXPECT_EQ(DeclinationValueText(179.4), "29.9");
+    EXPECT_EQ(DeclinationValueText(330), "25.0");
+}
+
+TEST(PaintChart, AspectLinesOnlyWhenOption47IsOne) {
+    WheelFixture f;
+    f.Put({{Sun, 100}, {Mars, 190}, {Ascendant, 100.5}});
+    for (float option : {0.0f, 1.0f, 2.0f}) {
+        f.options[47] = option;
+        RecordingSurface s;
+        PaintChart(s, f.Context(0));
+        std::size_t lines = Lines(s).size();
+        if (option == 1.0f) {
+            EXPECT_GT(lines, 12u);
+        } else {
+            EXPECT_EQ(lines, 12u) << option;
+        }
+    }
+    // The Sun-Mars square's line runs between the glyph angles on the inner ring.
+    f.options[47] = 1;
+    RecordingSurface s;
+    WheelContext c = f.Context(0);
+    SetWheelScale(s, c);
+    std::vector<PlacedBody> placed = PlaceBodies(s, c);
+    RecordingSurface lines;
+    DrawAspectLines(lines, c, placed);
+    double sunAngle = 0, marsAngle = 0;
+    for (const PlacedBody& p : placed) {
+        if (p.body == Sun) sunAngle = p.angle;
+        if (p.body == Mars) marsAngle = p.angle;
+    }
+    bool found = false;
+    for (const auto& l : Lines(lines)) {
+        if (std::fabs(l.x1 - 120 * std::cos(DegToRad(sunAngle))) < 1e-9 &&
+            std::fabs(l.y1 - 0.96 * 120 * std::sin(DegToRad(sunAngle))) < 1e-9 &&
+            std::fabs(l.x2 - 120 * std::cos(DegToRad(marsAngle))) < 1e-9) {
+            found = true;
+            EXPECT_EQ(l.colour, f.options.Whole(98));
+        }
+    }
+    EXPECT_TRUE(found);
+    // No line and no glyph for the Sun-Ascendant conjunction.
+    for (const auto& t : lines.Texts()) EXPECT_NE(t.text, GlyphText(AspectGlyph(2)));
+}
+
+TEST(PaintChart, CaptionLinesFromTheTopLeftCorner) {
+    WheelFixture f;
+    RecordingSurface s;
+    PaintChart(s, f.Context(0));
+    std::vector<RecordedPrimitive> t = s.Texts();
+    ASSERT_GE(t.size(), 7u);
+    const RecordedPrimitive* caption = &t[t.size() - 7];
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(caption[i].text, "Caption line " + std::to_string(i + 1));
+        EXPECT_DOUBLE_EQ(caption[i].x1, -300 + 10);
+        EXPECT_DOUBLE_EQ(caption[i].y1, 225 - i * caption[0].height);
+        EXPECT_EQ(caption[i].points, f.options[68]);
+    }
+    EXPECT_EQ(s.BackColour(), f.options.Whole(100));
+    EXPECT_DOUBLE_EQ(s.ScaleLeft(), -300);
+    EXPECT_DOUBLE_EQ(s.ScaleTop(), 225);
+}
+
+}  // namespace
+}  // namespace talvorin
