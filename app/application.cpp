@@ -7,7 +7,6 @@
 #include "app/title.h"
 #include "common/text_file.h"
 #include "dialogs/option_files.h"
-#include "engine/cast_chart.h"
 
 namespace talvorin {
 

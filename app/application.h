@@ -12,6 +12,7 @@
 #include "common/regional.h"
 #include "common/tables.h"
 #include "display/wheel.h"
+#include "engine/cast_chart.h"
 #include "engine/chart_state.h"
 #include "platform/printer.h"
 #include "platform/services.h"
@@ -69,6 +70,9 @@ class Application {
     // CastChart on the current choices and election data, then the wheel's copy. Messages from
     // the cast (a refused home place) are shown; the previous chart then stays.
     void Cast();
+
+    // What a cast reads besides the choices and the election data, "now" taken from the clock.
+    CastContext CastingContext() const;
 
     // A time step: the clock stops running and the election data move by one step.
     void Step(TimeStep step);

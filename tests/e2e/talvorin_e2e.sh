@@ -14,6 +14,7 @@ need xdotool
 need xdpyinfo
 fail() {
   echo "FAIL: $*"
+  for log in "$work"/*.log; do echo "--- $(basename "$log")"; cat "$log"; done
   exit 1
 }
 
@@ -43,20 +44,19 @@ start_copy() {  # run in the background: the job becomes the program itself
   cd "$work/user" && LANG=en_US.UTF-8 exec "$work/program/talvorin"
 }
 
-# A display nobody uses.
-for n in $(seq 91 140); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break 2
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill "$xvfb_pid" 2>/dev/null
-  xvfb_pid=""
+# A display nobody uses: the server picks a free number and writes it to fd 3.
+unset DISPLAY
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  if [ -s "$work/display" ]; then
+    export DISPLAY=":$(head -1 "$work/display")"
+    xdpyinfo >/dev/null 2>&1 && break
+  fi
+  kill -0 "$xvfb_pid" 2>/dev/null || { xvfb_pid=""; break; }
+  sleep 0.1
 done
+[ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1 || xvfb_pid=""
 [ -n "$xvfb_pid" ] || { echo "SKIP: no X server could be started"; exit $skip; }
 
 wait_exit() {  # pid seconds -> sets rc
