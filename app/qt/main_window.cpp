@@ -13,6 +13,7 @@
 #include "app/clock_tick.h"
 #include "app/menu_tree.h"
 #include "app/qt/wheel_view.h"
+#include "dialogs/qt/chart_data_dialog.h"
 #include "dialogs/qt/title_window.h"
 
 namespace talvorin {
@@ -262,8 +263,17 @@ void MainWindow::mnuElectionsRunning_Click() {
     }
 }
 
-// The chart data dialog is opened here; with OK the chart is cast again.
-void MainWindow::mnuElectionsData_Click() {}
+// The chart data dialog, made afresh each time; with OK the chart is cast again.
+void MainWindow::mnuElectionsData_Click() {
+    ApplicationState& s = app_.state();
+    const CastContext casting{s.Options, s.Regional, s.Tables, app_.services().clock.Now(),
+                              s.ProgramFolder};
+    InputD dialog(
+        ChartDataContext{s.Entered, s.Choices, s.Chart, casting, app_.services().messages}, this);
+    ShowChoices();  // opening the dialog stopped the running clock
+    runModal_(dialog);
+    if (dialog.DataDialogResult() == 1) RecastAndRepaint();
+}
 
 void MainWindow::mnuHelioChart_Click() {
     app_.ToggleHelioChart();
