@@ -1,6 +1,7 @@
 // talvorin-cli cast from the outside: the JSON it prints, and its refusals and exit codes.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
