@@ -266,7 +266,8 @@ void MainWindow::mnuElectionsRunning_Click() {
 // The chart data dialog, made afresh each time; with OK the chart is cast again.
 void MainWindow::mnuElectionsData_Click() {
     ApplicationState& s = app_.state();
-    const CastContext casting = app_.CastingContext();
+    const CastContext casting{s.Options, s.Regional, s.Tables, app_.services().clock.Now(),
+                              s.ProgramFolder};
     InputD dialog(
         ChartDataContext{s.Entered, s.Choices, s.Chart, casting, app_.services().messages}, this);
     ShowChoices();  // opening the dialog stopped the running clock
