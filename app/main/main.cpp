@@ -8,6 +8,7 @@
 #include "platform/qt/painter_surface.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt/termination_signals.h"
 
 using namespace talvorin;
 
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
     MainWindow window(app);
     messages.SetParent(&window);
     fileDialogs.SetParent(&window);
+    // A shutdown or logout closes the window like its close box: the settings are written. A
+    // request that comes during start-up is handled when the event loop begins.
+    WhenTerminationRequested(&window, [&window] { window.close(); });
     if (!window.Load()) return 1;
     return qapp.exec();
 }

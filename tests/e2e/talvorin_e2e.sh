@@ -126,4 +126,14 @@ keys=$(tr -d '\r' <"$ini" | sed 's/=.*//' | paste -sd '|')
 grep -qx $'FontSize= 10\r' "$ini" || fail "no line FontSize= 10"
 echo "TALVORIN.INI:"
 tr -d '\r' <"$ini"
+
+# A shutdown (SIGTERM) ends the program in order too: the settings are written.
+rm -f "$ini"
+start_copy >"$work/third.log" 2>&1 &
+third=$!
+pids+=("$third")
+find_window 'TALVORIN' 20 >/dev/null || fail "no main window appeared for the third copy"
+kill -TERM "$third"
+wait_exit "$third" 15 || fail "SIGTERM did not end the program"
+[ -f "$ini" ] || fail "SIGTERM ended the program without writing TALVORIN.INI"
 echo "PASS"

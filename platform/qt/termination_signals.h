@@ -1,0 +1,15 @@
+// The system's requests to end the program (SIGTERM at shutdown or logout, SIGHUP when the
+// terminal goes, SIGINT from Ctrl+C) delivered as an ordinary event on the window thread, so the
+// program can end in order instead of being cut off.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+namespace talvorin {
+
+// Calls `onRequest` on the thread of `context` when one of the signals arrives. Installed once per
+// process; a second call replaces the callback.
+void WhenTerminationRequested(QObject* context, std::function<void()> onRequest);
+
+}  // namespace talvorin
