@@ -191,13 +191,22 @@ Sector HouseSector(ChartKind kind, const CuspArray& cusps, int house) {
 bool BoxInSector(const Box& box, const Sector& sector, double innerRadius, double outerRadius) {
     const double corners[4][2] = {
         {box.left, box.top}, {box.right, box.top}, {box.left, box.bottom}, {box.right, box.bottom}};
+    const double c0 = CosD(sector.start), s0 = SinD(sector.start);
+    const double c1 = CosD(sector.start + sector.span), s1 = SinD(sector.start + sector.span);
+    const double tolerance = 1e-9;
     for (const auto& p : corners) {
         // Radii and angles of the wheel's frame, whose vertical axis carries the spokes' factor.
-        double y = p[1] / SpokeYFactor;
-        double r = std::hypot(p[0], y);
-        if (r < innerRadius || r > outerRadius) return false;
-        double a = Into360(RadToDeg(std::atan2(y, p[0])) - sector.start);
-        if (a > sector.span && a < 360 - 0.01) return false;
+        double x = p[0], y = p[1] / SpokeYFactor;
+        double r2 = x * x + y * y;
+        if (r2 < innerRadius * innerRadius || r2 > outerRadius * outerRadius) return false;
+        if (sector.span < 180) {
+            // Counter-clockwise of the starting spoke and clockwise of the ending one.
+            if (c0 * y - s0 * x < -tolerance * r2 || x * s1 - y * c1 < -tolerance * r2)
+                return false;
+        } else {
+            double a = Into360(RadToDeg(std::atan2(y, x)) - sector.start);
+            if (a > sector.span && a < 360 - 0.01) return false;
+        }
     }
     return true;
 }
@@ -243,13 +252,13 @@ struct Fitting {
     }
     // The feasible range of an entry's relative angle, or lo > hi when it fits nowhere.
     std::pair<double, double> Range(const BodyToPlace& b, double scale) const {
-        double lo = 1e9, hi = -1e9;
-        for (double rel = -6; rel <= sector.span + 6; rel += kScanStep) {
-            if (Fits(b, rel, scale)) {
-                lo = std::min(lo, rel);
-                hi = std::max(hi, rel);
-            }
-        }
+        // The places that fit form one interval: search it from both ends.
+        const double first = -6, last = sector.span + 6;
+        double lo = first;
+        while (lo <= last && !Fits(b, lo, scale)) lo += kScanStep;
+        if (lo > last) return {1e9, -1e9};
+        double hi = first + std::floor((last - first) / kScanStep) * kScanStep;
+        while (hi > lo && !Fits(b, hi, scale)) hi -= kScanStep;
         return {lo, hi};
     }
 };
@@ -299,9 +308,14 @@ std::vector<double> PreferredAngles(const LayoutInput& input, const Sector& sect
 bool FitGroup(const Fitting& fit, const std::vector<BodyToPlace>& group,
               const std::vector<double>& pref, double scale, std::vector<double>& rel) {
     int n = static_cast<int>(group.size());
+    // Entries differ only by their retrograde mark: two ranges serve the whole house.
+    std::pair<double, double> ranges[2];
+    bool known[2] = {false, false};
     std::vector<std::pair<double, double>> range(group.size());
     for (int j = 0; j < n; ++j) {
-        range[j] = fit.Range(group[j], scale);
+        int r = group[j].retrograde ? 1 : 0;
+        if (!known[r]) ranges[r] = fit.Range(group[j], scale), known[r] = true;
+        range[j] = ranges[r];
         if (range[j].first > range[j].second) return false;
     }
     rel.assign(group.size(), 0);

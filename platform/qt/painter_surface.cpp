@@ -16,10 +16,10 @@ QColor PaletteQColor(int index) {
 }
 
 PainterSurface::PainterSurface(QPainter& painter, const QRectF& target)
-    : painter_(painter), target_(target) {
+    : painter_(painter), target_(target), metrics_(QFont(), painter.device()) {
     painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
-    font_.setPointSizeF(10);
+    SetFont("DAZEDO", 10, false, false);
 }
 
 void PainterSurface::Clear() {
@@ -79,8 +79,7 @@ void PainterSurface::SetCurrent(double x, double y) {
 
 void PainterSurface::PrintText(const std::string& utf8) {
     QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    painter_.setFont(font_);
-    QFontMetricsF fm(font_, painter_.device());
+    const QFontMetricsF& fm = metrics_;
     QPointF topLeft = ToDevice(x_, y_);
     if (!transparent_) {
         painter_.fillRect(QRectF(topLeft, QSizeF(fm.horizontalAdvance(text), fm.height())),
@@ -93,23 +92,29 @@ void PainterSurface::PrintText(const std::string& utf8) {
 }
 
 double PainterSurface::TextWidth(const std::string& utf8) const {
-    QFontMetricsF fm(font_, painter_.device());
-    return fm.horizontalAdvance(
+    return metrics_.horizontalAdvance(
                QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))) *
            UnitsPerPixelX();
 }
 
 double PainterSurface::TextHeight(const std::string&) const {
-    QFontMetricsF fm(font_, painter_.device());
-    return fm.height() * UnitsPerPixelY();
+    return metrics_.height() * UnitsPerPixelY();
 }
 
 void PainterSurface::SetFont(const std::string& face, double points, bool bold, bool italic) {
+    points = points > 0 ? points : 1;
+    if (face == face_ && points == points_ && bold == bold_ && italic == italic_) return;
+    face_ = face;
+    points_ = points;
+    bold_ = bold;
+    italic_ = italic;
     font_ = QFont(QString::fromStdString(face));
-    font_.setPointSizeF(points > 0 ? points : 1);
+    font_.setPointSizeF(points);
     font_.setBold(bold);
     font_.setItalic(italic);
     font_.setStyleStrategy(QFont::NoFontMerging);
+    metrics_ = QFontMetricsF(font_, painter_.device());
+    painter_.setFont(font_);
 }
 
 bool RegisterApplicationFont(const std::string& path) {

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRectF>
 #include <functional>
@@ -48,6 +49,10 @@ class PainterSurface : public Surface {
     double scale_[4] = {0, 0, 1, 1};
     double x_ = 0, y_ = 0;
     QFont font_;
+    QFontMetricsF metrics_;  // of font_ on the painter's device, kept with it
+    std::string face_;
+    double points_ = 0;
+    bool bold_ = false, italic_ = false;
     int fore_ = 0, back_ = 15;
     bool transparent_ = true;
 };
