@@ -1,6 +1,8 @@
 #include "app/program_files.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <span>
 #include <variant>
@@ -45,8 +47,13 @@ void Store(const Column& column, std::size_t entry, double value) {
     }
 }
 
-std::size_t Entries(const Column& column) {
-    return std::visit([](auto span) { return span.size(); }, column);
+// The records a file may hold: the entries of its shortest column.
+std::size_t Entries(const std::vector<Column>& columns) {
+    std::size_t entries = SIZE_MAX;
+    for (const Column& column : columns) {
+        entries = std::min(entries, std::visit([](auto span) { return span.size(); }, column));
+    }
+    return entries;
 }
 
 bool IsSingle(const Column& column) {
@@ -59,7 +66,7 @@ std::string ReadDataFile(const std::string& folder, const DataFile& file) {
     FileText text = ReadWholeFile(path, MaxDataFileBytes);
     if (!text.ok()) return "The data file " + path + " " + text.error + ".";
     const std::size_t perRecord = file.columns.size();
-    DataNumbers numbers = ParseDataNumbers(text.content, Entries(file.columns[0]), perRecord,
+    DataNumbers numbers = ParseDataNumbers(text.content, Entries(file.columns), perRecord,
                                            IsSingle(file.columns[0]) ? FitsSingle : FitsInt16);
     if (!numbers.error.empty()) {
         return "The data file " + path + " is damaged: " + numbers.error + ".";
