@@ -37,6 +37,7 @@ struct ApplicationState {
     std::string UserNameLine, TitlePrefix;
     std::string DataFontName = "COURIER NEW";
     std::string CurrentOrbFile;
+    OrbTable Orbs;  // the orbs of the current orb file, read when the aspect window opens
     ScreenProfile Profile;
     ProgramOptions Options;
     DataTables Tables;

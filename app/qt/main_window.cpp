@@ -87,6 +87,7 @@ std::function<void()> MainWindow::HandlerFor(std::string_view name) {
         {"mnuDeclinationChart", &MainWindow::mnuDeclinationChart_Click},
         {"mnuCTAmerican", &MainWindow::mnuCTAmerican_Click},
         {"mnuCTEuropean", &MainWindow::mnuCTEuropean_Click},
+        {"mnuAspects", &MainWindow::mnuAspects_Click},
     };
     const auto found = Handlers.find(name);
     if (found == Handlers.end()) return {};
@@ -201,6 +202,8 @@ void MainWindow::RefreshWheelState() {
     action("mnuCTAmerican")->setVisible(true);
     action("mnuCTEuropean")->setVisible(true);
     ShowChoices();
+    // The aspect list is a snapshot of one chart: a new chart closes it.
+    aspects_.Close();
 }
 
 void MainWindow::Repaint() {
@@ -299,6 +302,12 @@ void MainWindow::mnuCTEuropean_Click() {
     app_.ChooseWheelStyle(1);
     ShowChoices();
     Repaint();
+}
+
+// An orb file that cannot be read leaves the orbs as they were, quietly.
+void MainWindow::mnuAspects_Click() {
+    ApplicationState& s = app_.state();
+    aspects_.Show(this, s.Chart, s.Wheel, s.CurrentOrbFile, s.Orbs);
 }
 
 void MainWindow::HouseItem_Click(std::string_view itemName) {

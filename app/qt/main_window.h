@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "app/application.h"
+#include "display/qt/aspect_window.h"
 
 class QAction;
 
@@ -60,11 +61,13 @@ class MainWindow : public QMainWindow {
     void mnuDeclinationChart_Click();
     void mnuCTAmerican_Click();
     void mnuCTEuropean_Click();
+    void mnuAspects_Click();
     // The eight house items and the ten time steps share one handler each, chosen by the item.
     void HouseItem_Click(std::string_view itemName);
     void UpdateItem_Click(std::string_view itemName);
 
     void Timer1_Timer();
+    const AspectWindowHost& aspectWindow() const { return aspects_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -83,6 +86,7 @@ class MainWindow : public QMainWindow {
     std::map<std::string, QAction*, std::less<>> actions_;
     std::map<std::string, bool, std::less<>> handled_;
     ModalRunner runModal_;
+    AspectWindowHost aspects_;
     QFont savedFont_;
 };
 

@@ -135,6 +135,7 @@ const std::set<std::string_view> WorkingItems = {
     "mnuCTAmerican",
     "mnuCTEuropean",
     "mnuDeclinationChart",
+    "mnuAspects",
 };
 
 TEST(MainWindow, StartUpCastsThePresentMomentAndShowsTheWindow) {
@@ -315,6 +316,17 @@ TEST(MainWindow, HouseHelioDeclinationAndWheelStyle) {
     shell.Trigger("mnuCTAmerican");
     EXPECT_EQ(shell.state().Settings.TypeChart, 0);
     EXPECT_FALSE(shell.action("mnuCTEuropean")->isChecked());
+}
+
+TEST(MainWindow, AspectWindowOpensAfreshAndTheNextCastClosesIt) {
+    Shell shell;
+    ASSERT_TRUE(shell.Load());
+    shell.Trigger("mnuAspects");
+    ASSERT_TRUE(shell.window->aspectWindow().IsOpen());
+    EXPECT_FALSE(shell.window->aspectWindow().Window()->ListText().isEmpty());
+    EXPECT_NE(shell.state().Orbs[1], 0.0f) << "the orbs of NATAL.ORB";
+    shell.Trigger("mnuUpdateAddHour");
+    EXPECT_FALSE(shell.window->aspectWindow().IsOpen());
 }
 
 TEST(MainWindow, ExitWritesTheSettingsAndRemovesTheFont) {
