@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -308,9 +309,11 @@ void InputD::Command4_Click() {
 }
 
 bool InputD::eventFilter(QObject* watched, QEvent* event) {
-    // A box that gets the focus selects its whole text, also when a click put the focus there
-    // (the click would place the cursor after the selection; queue the selection behind it).
-    if (event->type() == QEvent::FocusIn) {
+    // A box that gets the focus from another control selects its whole text, also when a click
+    // put the focus there (the click would place the cursor after the selection; queue the
+    // selection behind it). The window coming back to the front moves no focus.
+    if (event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
         if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
             QTimer::singleShot(0, edit, &QLineEdit::selectAll);
         }

@@ -173,6 +173,7 @@ TEST_F(ChartDataDialog, NumericBoxesSwallowOtherKeys) {
 TEST_F(ChartDataDialog, ABoxSelectsItsWholeTextOnFocus) {
     InputD& d = Open();
     d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     QLineEdit* day = Find("txtDay");
     day->deselect();
     QTest::mouseClick(day, Qt::LeftButton);
