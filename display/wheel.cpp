@@ -223,7 +223,9 @@ std::vector<PlacedBody> PlaceBodies(Surface& surface, const WheelContext& contex
         body.position = context.wheel.WheelLongitude[b];
         body.house = BodyHouse(context.chart.HousePositions, b, input.cusps, body.position);
         const std::string& marks = context.wheel.WheelRetrograde;
-        body.retrograde = b <= Moon && static_cast<std::size_t>(b) <= marks.size() &&
+        // Seen from the Sun no planet moves backwards: the heliocentric chart shows no mark.
+        body.retrograde = b <= Moon && !IsHelioChart(context) &&
+                          static_cast<std::size_t>(b) <= marks.size() &&
                           marks[static_cast<std::size_t>(b - 1)] == 'R';
         input.bodies.push_back(body);
     }

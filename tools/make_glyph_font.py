@@ -205,6 +205,8 @@ def build(out_path):
     font.setGlyphOrder(order)
 
     rename(font)
+    # Fixed dates, so that building again gives the same bytes.
+    font.recalcTimestamp = False
     font["head"].created = font["head"].modified = 0x0
     font.save(out_path)
 

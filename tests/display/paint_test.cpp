@@ -232,6 +232,8 @@ TEST(PlaceBodies, HeliocentricChartShowsTheEarthAndLeavesOutTheMoonAndAngles) {
     for (int b : {Sun, Moon, NorthNode, SouthNode, Ascendant, Midheaven}) {
         EXPECT_FALSE(texts.count(GlyphText(BodyGlyph(b)))) << b;
     }
+    // The geocentric retrograde mark of Saturn means nothing seen from the Sun.
+    EXPECT_FALSE(texts.count(GlyphText(RetrogradeGlyph)));
     DrawnEntries d = DrawEntries(f.Context(0));
     EXPECT_EQ(d.placed.size(), 10u);
 }
