@@ -25,41 +25,54 @@ struct PlanetPlace {
 };
 using PlanetPlaces = std::array<PlanetPlace, Pluto + 1>;  // indexed by body, Sun = the Earth
 
+// The moment's positions need the heliocentric angles too; the next day's only the longitude.
+enum class Detail { Full, GeocentricOnly };
+
+PlanetPlace PlaceOf(const OrbitElements& planet, const Vector3& earthKm, Detail detail) {
+    if (detail == Detail::GeocentricOnly) {
+        const GeoPosition geo = HelioToGeo(OrbitPoint(planet), earthKm);
+        return {geo.longitudeDeg, geo.latitudeDeg, 0};
+    }
+    const HelioPosition helio = SolveOrbit(planet);
+    const GeoPosition geo = HelioToGeo(helio.rectangularKm, earthKm);
+    return {geo.longitudeDeg, geo.latitudeDeg, Norm360(helio.longitudeDeg)};
+}
+
 // The Earth, Mercury, Venus and Mars from the inner-planet table (T from J2000).
-void InnerPlanetPlaces(double t2000, PlanetPlaces& places) {
-    const HelioPosition earth = SolveOrbit(InnerElements(InnerRow::Earth, t2000));
-    places[Sun].helioLongitudeDeg = Norm360(earth.longitudeDeg);
+void InnerPlanetPlaces(double t2000, Detail detail, PlanetPlaces& places) {
+    const OrbitElements earthOrbit = InnerElements(InnerRow::Earth, t2000);
+    const Vector3 earth = OrbitPoint(earthOrbit);
+    if (detail == Detail::Full)
+        places[Sun].helioLongitudeDeg = Norm360(SolveOrbit(earthOrbit).longitudeDeg);
     const std::pair<Body, InnerRow> planets[] = {
         {Mercury, InnerRow::Mercury}, {Venus, InnerRow::Venus}, {Mars, InnerRow::Mars}};
-    for (const auto& [body, row] : planets) {
-        const HelioPosition helio = SolveOrbit(InnerElements(row, t2000));
-        const GeoPosition geo = HelioToGeo(helio, earth);
-        places[body] = {geo.longitudeDeg, geo.latitudeDeg, Norm360(helio.longitudeDeg)};
-    }
+    for (const auto& [body, row] : planets)
+        places[body] = PlaceOf(InnerElements(row, t2000), earth, detail);
 }
 
 // Jupiter to Pluto, seen from the Earth of the outer-planet table's Sun row (T from 1900).
 // dayNumber carries Pluto's 1950 equinox to the equinox of the day.
-void OuterPlanetPlaces(double t, double dayNumber, PlanetPlaces& places) {
+void OuterPlanetPlaces(double t, double dayNumber, Detail detail, PlanetPlaces& places) {
     const PerturbationArguments arguments(t);
-    const HelioPosition earth = SolveOrbit(OuterElements(OuterRow::Sun, t, arguments));
+    const Vector3 earth = OrbitPoint(OuterElements(OuterRow::Sun, t, arguments));
     const std::pair<Body, OuterRow> planets[] = {{Jupiter, OuterRow::Jupiter},
                                                  {Saturn, OuterRow::Saturn},
                                                  {Uranus, OuterRow::Uranus},
                                                  {Neptune, OuterRow::Neptune}};
     for (const auto& [body, row] : planets) {
         OuterCorrections corrections;
-        const HelioPosition helio = SolveOrbit(OuterElements(row, t, arguments, &corrections));
-        const GeoPosition geo = HelioToGeo(helio, earth);
+        PlanetPlace place = PlaceOf(OuterElements(row, t, arguments, &corrections), earth, detail);
         // Uranus's and Neptune's heliocentric-longitude terms shift both longitudes.
         const double shift = corrections.helioLongitudeDeg;
-        places[body] = {Norm360(geo.longitudeDeg + shift), geo.latitudeDeg,
-                        Norm360(helio.longitudeDeg + shift)};
+        place.longitudeDeg = Norm360(place.longitudeDeg + shift);
+        place.helioLongitudeDeg = Norm360(place.helioLongitudeDeg + shift);
+        places[body] = place;
     }
 
     const PlutoHelio pluto = PlutoSeries(t);
-    const HelioPosition helio{pluto.radiusAu * KmPerAu, pluto.longitudeDeg, pluto.latitudeDeg};
-    const GeoPosition geo = HelioToGeo(helio, earth);
+    const HelioPosition helio =
+        HelioPositionOf(pluto.radiusAu * KmPerAu, pluto.longitudeDeg, pluto.latitudeDeg);
+    const GeoPosition geo = HelioToGeo(helio.rectangularKm, earth);
     const double precession = PrecessionFrom1950(dayNumber);
     places[Pluto] = {Norm360(geo.longitudeDeg + precession), geo.latitudeDeg,
                      Norm360(pluto.longitudeDeg + precession)};
@@ -104,10 +117,10 @@ void ComputeBodies(ChartState& chart) {
     chart.BodyLongitude[Midheaven] = chart.MidheavenLongitude;
 
     PlanetPlaces now{}, nextDay{};
-    InnerPlanetPlaces(t2000, now);
-    OuterPlanetPlaces(t, chart.DayNumber, now);
-    InnerPlanetPlaces(t2000 + OneDayInCenturies, nextDay);
-    OuterPlanetPlaces(t + OneDayInCenturies, chart.DayNumber, nextDay);
+    InnerPlanetPlaces(t2000, Detail::Full, now);
+    OuterPlanetPlaces(t, chart.DayNumber, Detail::Full, now);
+    InnerPlanetPlaces(t2000 + OneDayInCenturies, Detail::GeocentricOnly, nextDay);
+    OuterPlanetPlaces(t + OneDayInCenturies, chart.DayNumber, Detail::GeocentricOnly, nextDay);
 
     chart.HelioLongitude[Sun] = now[Sun].helioLongitudeDeg;  // the Earth
     for (int body = Mercury; body <= Pluto; ++body) {

@@ -7,6 +7,11 @@ namespace talvorin {
 
 namespace {
 
+// sin of degrees through the engine's own quarter-turn reduction.
+double Sine(double deg) {
+    return PhasorOfDeg(deg).s;
+}
+
 constexpr double ArcSecPerDeg = 3600.0;
 constexpr double LatitudeMainTermArcSec = 18519.7;
 
@@ -89,7 +94,7 @@ MoonResult MoonPosition(double t) {
     // The latitude argument S carries the longitude perturbations (Brown's relation).
     const double s = a.latitudeArg + longitudeSeriesDeg + 0.114 * h.f[2].s + 0.15 * h.lp[1].s;
     result.latitudeDeg =
-        (LatitudeMainTermArcSec * SinDeg(s) + SeriesArcSec(MoonLatitudeTerms, h)) / ArcSecPerDeg;
+        (LatitudeMainTermArcSec * Sine(s) + SeriesArcSec(MoonLatitudeTerms, h)) / ArcSecPerDeg;
     return result;
 }
 

@@ -16,17 +16,10 @@ using A = PerturbationAngle;
 
 constexpr PerturbationFactor One{};
 constexpr PerturbationFactor Sin(A angle, int k = 1) {
-    return {Trig::Sin, angle, k};
+    return PerturbationFactor(Trig::Sin, angle, k);
 }
 constexpr PerturbationFactor Cos(A angle, int k = 1) {
-    return {Trig::Cos, angle, k};
-}
-// sin or cos of k x angle + kb x angleB.
-constexpr PerturbationFactor Sin(A angle, int k, A angleB, int kb) {
-    return {Trig::Sin, angle, k, angleB, kb};
-}
-constexpr PerturbationFactor Cos(A angle, int k, A angleB, int kb) {
-    return {Trig::Cos, angle, k, angleB, kb};
+    return PerturbationFactor(Trig::Cos, angle, k);
 }
 
 constexpr A V = A::V, W = A::W, Q = A::Q, S = A::S, G = A::G, H = A::H;
@@ -255,6 +248,8 @@ constexpr PerturbationTerm SaturnSemiMajorAxis[] = {
 
 // Uranus: zeta = S - P, eta = S - Q, theta = G - S, H = 2G - S.
 constexpr A UranusZeta = A::SMinusP, UranusEta = A::SMinusQ, Theta = A::GMinusS;
+constexpr A SPlusEta = A::SPlusEta, TwoSPlusEta = A::TwoSPlusEta;
+constexpr A SPlusThreeTheta = A::SPlusThreeTheta;
 
 constexpr PerturbationTerm UranusA[] = {
     {0.864319, -0.001583, 0, Sin(H), One},
@@ -277,10 +272,10 @@ constexpr PerturbationTerm UranusE[] = {
 };
 
 constexpr PerturbationTerm UranusHelioLongitude[] = {
-    {0.010122, -0.000988, 0, Sin(S, 1, UranusEta, 1), One},
-    {-0.038581, 0.002031, -0.001910, Cos(S, 1, UranusEta, 1), One},
-    {0.034964, -0.001038, 0.000868, Cos(S, 2, UranusEta, 1), One},
-    {0.005594, 0, 0, Sin(S, 1, Theta, 3), One},
+    {0.010122, -0.000988, 0, Sin(SPlusEta), One},
+    {-0.038581, 0.002031, -0.001910, Cos(SPlusEta), One},
+    {0.034964, -0.001038, 0.000868, Cos(TwoSPlusEta), One},
+    {0.005594, 0, 0, Sin(SPlusThreeTheta), One},
     {-0.014808, 0, 0, Sin(UranusZeta), One},
     {-0.005794, 0, 0, Sin(UranusEta), One},
     {0.002347, 0, 0, Cos(UranusEta), One},

@@ -87,36 +87,54 @@ double Sum(std::span<const PerturbationTerm> terms, const PerturbationArguments&
 
 }  // namespace
 
-HelioPosition SolveOrbit(const OrbitElements& el) {
+Vector3 OrbitPoint(const OrbitElements& el) {
     const double e = el.eccentricity, m = el.meanAnomalyDeg;
     const double degPerRad = 180.0 / Pi;
     double anomaly = m;
+    Phasor x = PhasorOfDeg(anomaly);  // cos E, sin E
     for (int n = 0; n < KeplerIterationLimit; ++n) {
-        const double next =
-            anomaly - (anomaly - e * degPerRad * SinDeg(anomaly) - m) / (1.0 - e * CosDeg(anomaly));
-        const bool converged = std::fabs(next - anomaly) < KeplerTolerance;
+        const double next = anomaly - (anomaly - e * degPerRad * x.s - m) / (1.0 - e * x.c);
+        const double step = next - anomaly;
+        // The pair of the next E: the last pair turned by the step when it is small.
+        const double stepRad = DegToRad(step);
+        x = std::fabs(stepRad) < SmallTurnLimitRad ? x * SmallTurn(stepRad) : PhasorOfDeg(next);
         anomaly = next;
-        if (converged) break;
+        if (std::fabs(step) < KeplerTolerance) break;
     }
-    const double radius = el.semiMajorAxisKm * (1.0 - e * CosDeg(anomaly));
-    const double trueAnomaly = Norm360(2.0 * RadToDeg(std::atan(std::sqrt((1.0 + e) / (1.0 - e)) *
-                                                                std::tan(DegToRad(anomaly / 2)))));
+    const double radius = el.semiMajorAxisKm * (1.0 - e * x.c);
+    // True anomaly: 2 atan(sqrt((1 + e) / (1 - e)) tan(E / 2)), taken as its cosine and sine
+    // (cos E - e, sqrt(1 - e^2) sin E) / (1 - e cos E), which needs no further arc tangent.
+    const double perRadius = 1.0 / (1.0 - e * x.c);
+    const Phasor trueAnomaly{(x.c - e) * perRadius, std::sqrt(1.0 - e * e) * x.s * perRadius};
+    const Phasor u = PhasorOfDeg(el.perihelionArgDeg) * trueAnomaly;  // argument of latitude
 
-    const double u = el.perihelionArgDeg + trueAnomaly;  // argument of latitude
-    const double cosU = CosDeg(u), sinU = SinDeg(u);
-    const Spherical inOrbit =
-        RectToSpherical(cosU, sinU * CosDeg(el.inclinationDeg), sinU * SinDeg(el.inclinationDeg));
-    return {radius, inOrbit.longitudeDeg + el.nodeDeg, inOrbit.latitudeDeg};
+    // (cos u, sin u cos i, sin u sin i) turned about the ecliptic pole by the node.
+    const Phasor i = PhasorOfDeg(el.inclinationDeg);
+    const Phasor node = PhasorOfDeg(el.nodeDeg);
+    const double inPlaneY = u.s * i.c;
+    return {radius * (u.c * node.c - inPlaneY * node.s),
+            radius * (u.c * node.s + inPlaneY * node.c), radius * u.s * i.s};
 }
 
-GeoPosition HelioToGeo(const HelioPosition& planet, const HelioPosition& earth) {
-    const auto rect = [](const HelioPosition& p) {
-        const double cosLat = CosDeg(p.latitudeDeg);
-        return std::array<double, 3>{p.radiusKm * cosLat * CosDeg(p.longitudeDeg),
-                                     p.radiusKm * cosLat * SinDeg(p.longitudeDeg),
-                                     p.radiusKm * SinDeg(p.latitudeDeg)};
-    };
-    const auto p = rect(planet), e = rect(earth);
+HelioPosition SolveOrbit(const OrbitElements& el) {
+    HelioPosition p;
+    p.rectangularKm = OrbitPoint(el);
+    const Spherical s = RectToSpherical(p.rectangularKm[0], p.rectangularKm[1], p.rectangularKm[2]);
+    p.radiusKm = s.distance;
+    p.longitudeDeg = s.longitudeDeg;
+    p.latitudeDeg = s.latitudeDeg;
+    return p;
+}
+
+HelioPosition HelioPositionOf(double radiusKm, double longitudeDeg, double latitudeDeg) {
+    const Phasor lon = PhasorOfDeg(longitudeDeg), lat = PhasorOfDeg(latitudeDeg);
+    return {radiusKm,
+            longitudeDeg,
+            latitudeDeg,
+            {radiusKm * lat.c * lon.c, radiusKm * lat.c * lon.s, radiusKm * lat.s}};
+}
+
+GeoPosition HelioToGeo(const Vector3& p, const Vector3& e) {
     // The distance is the vector's length (the same as z / sin(latitude), defined at latitude 0).
     const Spherical s = RectToSpherical(p[0] - e[0], p[1] - e[1], p[2] - e[2]);
     return {Norm360(s.longitudeDeg), s.latitudeDeg, s.distance};
@@ -142,34 +160,38 @@ PerturbationArguments::PerturbationArguments(double t) : nu_(t / 5.0 + 0.1) {
     const Phasor s = PhasorOfDeg(Norm360(243.51721 + 428.4677 * t));
     const Phasor g = PhasorOfDeg(Norm360(83.76922 + 218.4901 * t));
     const Phasor pBar = Conjugate(p), qBar = Conjugate(q), sBar = Conjugate(s);
-    const Phasor q2 = q * q, q3 = q2 * q;
+    const Phasor q2 = q * q, q3 = q2 * q, s2 = s * s, g2 = g * g;
 
-    Phasor base[static_cast<int>(PerturbationAngle::Count)];
-    base[static_cast<int>(PerturbationAngle::None)] = {};
-    base[static_cast<int>(PerturbationAngle::P)] = p;
-    base[static_cast<int>(PerturbationAngle::Q)] = q;
-    base[static_cast<int>(PerturbationAngle::S)] = s;
-    base[static_cast<int>(PerturbationAngle::G)] = g;
-    base[static_cast<int>(PerturbationAngle::V)] = q3 * q2 * pBar * pBar;
-    base[static_cast<int>(PerturbationAngle::W)] = p * p * Conjugate(q3 * q3) * s * s * s;
-    base[static_cast<int>(PerturbationAngle::QMinusP)] = q * pBar;
-    base[static_cast<int>(PerturbationAngle::SMinusQ)] = s * qBar;
-    base[static_cast<int>(PerturbationAngle::SMinusP)] = s * pBar;
-    base[static_cast<int>(PerturbationAngle::GMinusP)] = g * pBar;
-    base[static_cast<int>(PerturbationAngle::GMinusQ)] = g * qBar;
-    base[static_cast<int>(PerturbationAngle::GMinusS)] = g * sBar;
-    base[static_cast<int>(PerturbationAngle::H)] = g * g * sBar;
+    using A = PerturbationAngle;
+    Phasor base[static_cast<int>(A::Count)];
+    const auto set = [&base](A angle, Phasor x) { base[static_cast<int>(angle)] = x; };
+    set(A::None, {});
+    set(A::P, p);
+    set(A::Q, q);
+    set(A::S, s);
+    set(A::G, g);
+    set(A::V, q3 * q2 * pBar * pBar);
+    set(A::W, p * p * Conjugate(q3 * q3) * s2 * s);
+    set(A::QMinusP, q * pBar);
+    set(A::SMinusQ, s * qBar);
+    set(A::SMinusP, s * pBar);
+    set(A::GMinusP, g * pBar);
+    set(A::GMinusQ, g * qBar);
+    set(A::GMinusS, g * sBar);
+    set(A::H, g2 * sBar);
+    set(A::SPlusEta, s2 * qBar);
+    set(A::TwoSPlusEta, s2 * s * qBar);
+    set(A::SPlusThreeTheta, g2 * g * sBar * sBar);
 
-    for (int a = 0; a < static_cast<int>(PerturbationAngle::Count); ++a) {
-        power_[a][0] = {};
-        for (int k = 1; k <= MaxMultiple; ++k) power_[a][k] = power_[a][k - 1] * base[a];
+    for (int a = 0; a < Angles; ++a) {
+        Phasor x{};
+        for (int k = 0; k <= PerturbationMaxMultiple; ++k) {
+            const auto angle = static_cast<A>(a);
+            value_[PerturbationFactor(Trig::Cos, angle, k).index] = x.c;
+            value_[PerturbationFactor(Trig::Sin, angle, k).index] = x.s;
+            x = x * base[a];
+        }
     }
-}
-
-double PerturbationArguments::Value(const PerturbationFactor& f) const {
-    Phasor x = Power(f.angle, f.k);
-    if (f.angleB != PerturbationAngle::None) x = x * Power(f.angleB, f.kb);
-    return f.trig == Trig::Sin ? x.s : x.c;
 }
 
 OuterCorrections OuterPerturbations(OuterRow row, const PerturbationArguments& arguments,

@@ -21,20 +21,32 @@ struct OrbitElements {
     double meanAnomalyDeg = 0;
 };
 
+using Vector3 = std::array<double, 3>;
+
+// A heliocentric position in spherical and in rectangular ecliptic coordinates (the second
+// spares the trigonometry of the step to geocentric). Made by SolveOrbit or HelioPositionOf.
 struct HelioPosition {
     double radiusKm = 0, longitudeDeg = 0, latitudeDeg = 0;
+    Vector3 rectangularKm{};
 };
+
+HelioPosition HelioPositionOf(double radiusKm, double longitudeDeg, double latitudeDeg);
 
 struct GeoPosition {
     double longitudeDeg = 0, latitudeDeg = 0, distanceKm = 0;
 };
 
-// Kepler's equation by Newton's method, then the position in the orbit turned onto the
-// ecliptic. Longitude not normalised.
+// Kepler's equation by Newton's method from E = M, then the point of the orbit turned onto the
+// ecliptic: rectangular ecliptic coordinates in kilometres.
+Vector3 OrbitPoint(const OrbitElements& elements);
+// The same with its heliocentric longitude [0, 360), latitude and radius.
 HelioPosition SolveOrbit(const OrbitElements& elements);
 
 // Geocentric longitude [0, 360), latitude and distance of a planet seen from the Earth.
-GeoPosition HelioToGeo(const HelioPosition& planet, const HelioPosition& earth);
+GeoPosition HelioToGeo(const Vector3& planetKm, const Vector3& earthKm);
+inline GeoPosition HelioToGeo(const HelioPosition& planet, const HelioPosition& earth) {
+    return HelioToGeo(planet.rectangularKm, earth.rectangularKm);
+}
 
 // Rows of the inner-planet table: the Earth and Mercury to Mars, elements with linear rates per
 // Julian century from J2000.0.
@@ -62,18 +74,31 @@ enum class PerturbationAngle {
     GMinusQ,  // eta of Neptune
     GMinusS,  // theta of Uranus and Neptune
     H,        // 2G - S
+    // The sums in Uranus's heliocentric-longitude terms (eta = S - Q, theta = G - S).
+    SPlusEta,         // 2S - Q
+    TwoSPlusEta,      // 3S - Q
+    SPlusThreeTheta,  // 3G - 2S
     Count
 };
 
 enum class Trig { Cos, Sin };
 
-// cos or sin of (k x angle + kb x angleB); the default, cos 0, is the factor 1.
+inline constexpr int PerturbationMaxMultiple = 5;
+
+// cos or sin of k x angle, k = 0 .. 5; the default, cos 0, is the factor 1.
 struct PerturbationFactor {
     Trig trig = Trig::Cos;
     PerturbationAngle angle = PerturbationAngle::None;
     int k = 0;
-    PerturbationAngle angleB = PerturbationAngle::None;
-    int kb = 0;
+    int index = 0;  // of the value in PerturbationArguments' table: (angle, k, trig) in a row
+
+    constexpr PerturbationFactor() = default;
+    constexpr PerturbationFactor(Trig t, PerturbationAngle a, int multiple)
+        : trig(t),
+          angle(a),
+          k(multiple),
+          index((static_cast<int>(a) * (PerturbationMaxMultiple + 1) + multiple) * 2 +
+                static_cast<int>(t)) {}
 };
 
 // (c0 + c1 nu + c2 nu^2) x first x second, nu = T/5 + 0.1.
@@ -93,19 +118,16 @@ extern const OuterSeries JupiterSeries, SaturnSeries, UranusSeries, NeptuneSerie
 
 class PerturbationArguments {
   public:
-    static constexpr int MaxMultiple = 5;
     explicit PerturbationArguments(double t);
     double Nu() const { return nu_; }
-    double Value(const PerturbationFactor& factor) const;
+    // The factor's value: looked up, the multiples having been built once per moment.
+    double Value(const PerturbationFactor& f) const { return value_[f.index]; }
 
   private:
-    Phasor Power(PerturbationAngle angle, int k) const {
-        const Phasor p = power_[static_cast<int>(angle)][k < 0 ? -k : k];
-        return k < 0 ? Conjugate(p) : p;
-    }
+    static constexpr int Angles = static_cast<int>(PerturbationAngle::Count);
     double nu_;
-    std::array<std::array<Phasor, MaxMultiple + 1>, static_cast<int>(PerturbationAngle::Count)>
-        power_{};
+    // cos and sin of each multiple of each angle, in PerturbationFactor::index order.
+    double value_[Angles * (PerturbationMaxMultiple + 1) * 2];
 };
 
 struct OuterCorrections {
