@@ -282,7 +282,7 @@ int RunAspects(int argc, char** argv) {
         std::fprintf(stderr, "talvorin-cli aspects: %s\n", error.c_str());
         return ExitFileProblem;
     }
-    bool helio = cast.chart.HelioChart;
+    bool helio = cast.chart.HelioChart && !cast.chart.DeclinationChart;
     AspectList list = BuildAspectList(CopyWheelState(cast.chart).WheelLongitude,
                                       cast.chart.BodyDeclination, orbs, helio);
     const std::string text = AspectListText(list, helio);
