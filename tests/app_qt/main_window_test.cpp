@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <filesystem>
@@ -327,6 +328,18 @@ TEST(MainWindow, AspectWindowOpensAfreshAndTheNextCastClosesIt) {
     EXPECT_NE(shell.state().Orbs[1], 0.0f) << "the orbs of NATAL.ORB";
     shell.Trigger("mnuUpdateAddHour");
     EXPECT_FALSE(shell.window->aspectWindow().IsOpen());
+}
+
+TEST(MainWindow, EscIsSwallowedAndGivesTheWheelTheFocus) {
+    Shell shell;
+    ASSERT_TRUE(shell.Load());
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QTest::keyClick(shell.window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(shell.window.get(), 2000));
+    EXPECT_EQ(shell.window->focusWidget(), shell.window->wheelView());
+    EXPECT_TRUE(shell.window->isVisible()) << "Esc does not close the window";
 }
 
 TEST(MainWindow, ExitWritesTheSettingsAndRemovesTheFont) {

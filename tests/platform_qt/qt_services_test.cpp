@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -98,6 +100,29 @@ TEST(QtMessages, BoxesCarryTitleIconAndAnswer) {
               Messages::Answer::No);
     EXPECT_EQ(seen.defaultButton, QMessageBox::Cancel);
     EXPECT_EQ(seen.icon, QMessageBox::Question);
+}
+
+TEST(QtFileDialogs, TheDefaultExtensionIsAddedAndCancelGivesNothing) {
+    QTemporaryDir folder;
+    QtFileDialogs dialogs;
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        dialog->selectFile("report");
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const std::optional<std::string> chosen =
+        dialogs.SaveFileName("Save data", "Data files (*.DOC)", "DOC", folder.path().toStdString());
+    EXPECT_EQ(title, "Save data");
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, QDir(folder.path()).filePath("report.DOC").toStdString());
+
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_FALSE(
+        dialogs.SaveFileName("Save data", "Data files (*.DOC)", "DOC", folder.path().toStdString())
+            .has_value());
 }
 
 // A page surface that only draws lines, enough to put ink on a PDF page.
