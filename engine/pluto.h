@@ -7,12 +7,13 @@
 namespace talvorin {
 
 // One argument j J + s S + p P with its sine and cosine coefficients (1e-6 degree for longitude
-// and latitude, 1e-6 AU for the radius vector).
+// and latitude, 1e-6 AU for the radius vector). The coefficients are whole numbers, held as
+// doubles so that the sums need no conversion.
 struct PlutoTerm {
     int j, s, p;
-    int longitudeSin, longitudeCos;
-    int latitudeSin, latitudeCos;
-    int radiusSin, radiusCos;
+    double longitudeSin, longitudeCos;
+    double latitudeSin, latitudeCos;
+    double radiusSin, radiusCos;
 };
 
 inline constexpr int PlutoTermCount = 31;
