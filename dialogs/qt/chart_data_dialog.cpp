@@ -309,14 +309,20 @@ void InputD::Command4_Click() {
 }
 
 bool InputD::eventFilter(QObject* watched, QEvent* event) {
-    // A box that gets the focus from another control selects its whole text, also when a click
-    // put the focus there (the click would place the cursor after the selection; queue the
-    // selection behind it). The window coming back to the front moves no focus.
-    if (event->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
-        if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+    // A box that gets the focus selects its whole text, also when a click put the focus there
+    // (the click would place the cursor after the selection; queue the selection behind it).
+    // The window coming back to the front gives the focus back to the box that had it: no
+    // selection then.
+    if (event->type() == QEvent::FocusIn) {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit != nullptr && edit != lastFocusedBox_) {
+            lastFocusedBox_ = edit;
             QTimer::singleShot(0, edit, &QLineEdit::selectAll);
         }
+    } else if (event->type() == QEvent::FocusOut &&
+               static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+               static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        lastFocusedBox_ = nullptr;
     }
     return QDialog::eventFilter(watched, event);
 }

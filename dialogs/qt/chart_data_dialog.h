@@ -72,6 +72,7 @@ class InputD : public QDialog {
     QPushButton *cmdOK_, *cmdCancel_, *Command4_, *Command2_, *Command3_;
     QLabel *Label3_, *Label4_, *Label5_;
     std::vector<QLabel*> sunkenLabels_;
+    QLineEdit* lastFocusedBox_ = nullptr;  // the box that had the focus when the window left
 };
 
 }  // namespace talvorin

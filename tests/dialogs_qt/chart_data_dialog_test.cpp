@@ -174,6 +174,8 @@ TEST_F(ChartDataDialog, ABoxSelectsItsWholeTextOnFocus) {
     InputD& d = Open();
     d.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QTest::qWait(20);
+    EXPECT_EQ(Find("txtEvent")->selectedText(), "Launch");  // the first box, as it opens
     QLineEdit* day = Find("txtDay");
     day->deselect();
     QTest::mouseClick(day, Qt::LeftButton);
