@@ -217,7 +217,8 @@ std::vector<PlacedBody> PlaceBodies(Surface& surface, const WheelContext& contex
     m.retrograde = Measure(surface, GlyphText(RetrogradeGlyph), 0, 0);
 
     for (int b = 1; b <= BodyCount; ++b) {
-        if (!BodyIsDrawn(context, b)) continue;
+        // A position that is no number (a damaged chart) has no place on the wheel.
+        if (!BodyIsDrawn(context, b) || !std::isfinite(context.wheel.WheelLongitude[b])) continue;
         BodyToPlace body;
         body.body = b;
         body.position = context.wheel.WheelLongitude[b];

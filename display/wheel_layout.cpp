@@ -120,7 +120,8 @@ int BodyHouse(const std::string& housePositions, int body, const CuspArray& cusp
         double span = Into360(HouseCusp(cusps, h == 12 ? 1 : h + 1) - start);
         if (Into360(position - start) < span) return h;
     }
-    return static_cast<int>(Into360(position) / 30) + 1;
+    if (!std::isfinite(position)) return 1;
+    return std::clamp(static_cast<int>(Into360(position) / 30) + 1, 1, 12);
 }
 
 bool Overlap(const Box& a, const Box& b, double pad) {
@@ -355,7 +356,7 @@ std::vector<PlacedBody> PlaceBodiesLayout(const LayoutInput& input) {
     for (int house = 1; house <= 12; ++house) {
         std::vector<BodyToPlace> group;
         for (const BodyToPlace& b : input.bodies) {
-            if (b.house == house) group.push_back(b);
+            if (b.house == house && std::isfinite(b.position)) group.push_back(b);
         }
         if (group.empty()) continue;
         Fitting fit{input, HouseSector(input.kind, input.cusps, house)};

@@ -311,6 +311,24 @@ TEST(PaintChart, AspectLinesOnlyWhenOption47IsOne) {
     for (const auto& t : lines.Texts()) EXPECT_NE(t.text, GlyphText(AspectGlyph(2)));
 }
 
+TEST(PaintChart, DamagedChartsDrawWithoutFailing) {
+    WheelFixture f;
+    f.Put({{Sun, std::nan("")}, {Moon, 1e300}, {Mars, -725.5}});
+    f.chart.HousePositions.replace(10, 10, "99TH HOUSE");
+    for (int i = 1; i <= 12; ++i) f.chart.CuspLongitude[i] = i <= 6 ? 100 : 101;  // empty houses
+    f.wheel = CopyWheelState(f.chart);
+    f.options[72] = 0;  // a table without font sizes
+    for (int type : {0, 1}) {
+        RecordingSurface s;
+        PaintChart(s, f.Context(type));
+        EXPECT_GT(s.Texts().size(), 7u);
+    }
+    f.chart.DeclinationChart = true;
+    RecordingSurface s;
+    PaintChart(s, f.Context(0));
+    EXPECT_GT(s.Texts().size(), 7u);
+}
+
 TEST(PaintChart, CaptionLinesFromTheTopLeftCorner) {
     WheelFixture f;
     RecordingSurface s;
