@@ -38,17 +38,15 @@ class KeyFilter : public QValidator {
 
 struct TextField {
     QLineEdit* InputD::*edit;
+    std::string ChartDataTexts::*text;
     const char* name;
     const char* labelName;
     const char* caption;
     FieldKeys keys;
 };
 
-QString Q(const std::string& s) {
+QString ToQString(const std::string& s) {
     return QString::fromStdString(s);
-}
-std::string S(const QLineEdit* edit) {
-    return edit->text().toStdString();
 }
 
 constexpr int TwipsPerInch = 1440;
@@ -64,7 +62,7 @@ InputD::InputD(const ChartDataContext& context, QWidget* parent)
     setWindowTitle("Election Data");
     setModal(true);
     BuildControls();
-    // Data typed here are cast only while the clock is not running.
+    // The chart is to follow the data typed here, not the present moment.
     context_.choices.ClockRunning = false;
     FillFromEnteredMoment();
     ShowNewAngles();
@@ -72,25 +70,51 @@ InputD::InputD(const ChartDataContext& context, QWidget* parent)
 }
 
 void InputD::BuildControls() {
-    // The text boxes in their tab order.
+    // Built in tab order: the text boxes, the option pairs, the buttons.
+    std::vector<QWidget*> tabOrder;
+    QLayout* boxes = BuildTextBoxes(tabOrder);
+    auto* right = new QVBoxLayout;
+    right->addLayout(BuildOptionFrames(tabOrder));
+    right->addLayout(BuildButtons(tabOrder));
+    right->addLayout(BuildAngleLabels());
+    right->addStretch();
+    auto* top = new QHBoxLayout(this);
+    top->setContentsMargins(12, 12, 12, 12);
+    top->setSpacing(16);
+    top->addLayout(boxes);
+    top->addLayout(right);
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    ConnectControls();
+}
+
+QLayout* InputD::BuildTextBoxes(std::vector<QWidget*>& tabOrder) {
     static const TextField fields[] = {
-        {&InputD::txtEvent_, "txtEvent", "lblEvent", "Event", FieldKeys::Any},
-        {&InputD::txtMonth_, "txtMonth", "lblMonth", "Birth Month", FieldKeys::Digits},
-        {&InputD::txtDay_, "txtDay", "lblDay", "Birth Day", FieldKeys::Digits},
-        {&InputD::txtYear_, "txtYear", "lblYear", "Birth Year", FieldKeys::Digits},
-        {&InputD::txtBirthHour_, "txtBirthHour", "lblBirthHour", "Birth Hour", FieldKeys::Digits},
-        {&InputD::txtBirthMinute_, "txtBirthMinute", "lblBirthMinute", "Birth Minute",
+        {&InputD::txtEvent_, &ChartDataTexts::Event, "txtEvent", "lblEvent", "Event",
+         FieldKeys::Any},
+        {&InputD::txtMonth_, &ChartDataTexts::Month, "txtMonth", "lblMonth", "Birth Month",
          FieldKeys::Digits},
-        {&InputD::txtTZ_, "txtTZ", "lblBirthTZ", "Time Zone . . .", FieldKeys::Zone},
-        {&InputD::txtLongDeg_, "txtLongDeg", "lblLongDeg", "Long Degrees", FieldKeys::Digits},
-        {&InputD::txtLongMin_, "txtLongMin", "lblLongMin", "Long Minutes", FieldKeys::Digits},
-        {&InputD::txtLatDeg_, "txtLatDeg", "lblLatDeg", "Lat Degrees", FieldKeys::Digits},
-        {&InputD::txtLatMin_, "txtLatMin", "lblLatMin", "Lat Minutes", FieldKeys::Digits},
+        {&InputD::txtDay_, &ChartDataTexts::Day, "txtDay", "lblDay", "Birth Day",
+         FieldKeys::Digits},
+        {&InputD::txtYear_, &ChartDataTexts::Year, "txtYear", "lblYear", "Birth Year",
+         FieldKeys::Digits},
+        {&InputD::txtBirthHour_, &ChartDataTexts::Hour, "txtBirthHour", "lblBirthHour",
+         "Birth Hour", FieldKeys::Digits},
+        {&InputD::txtBirthMinute_, &ChartDataTexts::Minute, "txtBirthMinute", "lblBirthMinute",
+         "Birth Minute", FieldKeys::Digits},
+        {&InputD::txtTZ_, &ChartDataTexts::Zone, "txtTZ", "lblBirthTZ", "Time Zone . . .",
+         FieldKeys::Zone},
+        {&InputD::txtLongDeg_, &ChartDataTexts::LongDeg, "txtLongDeg", "lblLongDeg", "Long Degrees",
+         FieldKeys::Digits},
+        {&InputD::txtLongMin_, &ChartDataTexts::LongMin, "txtLongMin", "lblLongMin", "Long Minutes",
+         FieldKeys::Digits},
+        {&InputD::txtLatDeg_, &ChartDataTexts::LatDeg, "txtLatDeg", "lblLatDeg", "Lat Degrees",
+         FieldKeys::Digits},
+        {&InputD::txtLatMin_, &ChartDataTexts::LatMin, "txtLatMin", "lblLatMin", "Lat Minutes",
+         FieldKeys::Digits},
     };
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     int row = 0;
-    std::vector<QWidget*> tabOrder;
     for (const TextField& f : fields) {
         auto* label = new QLabel(f.caption, this);
         label->setObjectName(f.labelName);
@@ -103,15 +127,19 @@ void InputD::BuildControls() {
         }
         edit->installEventFilter(this);
         this->*f.edit = edit;
+        textBoxes_.push_back({edit, f.text});
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1);
         tabOrder.push_back(edit);
         ++row;
     }
+    return grid;
+}
 
-    auto optionPair = [&](const char* title, QRadioButton*& first, const char* firstName,
-                          const char* firstCaption, QRadioButton*& second, const char* secondName,
-                          const char* secondCaption) {
+QLayout* InputD::BuildOptionFrames(std::vector<QWidget*>& tabOrder) {
+    auto pair = [&](const char* title, QRadioButton*& first, const char* firstName,
+                    const char* firstCaption, QRadioButton*& second, const char* secondName,
+                    const char* secondCaption) {
         auto* frame = new QGroupBox(title, this);
         first = new QRadioButton(firstCaption, frame);
         first->setObjectName(firstName);
@@ -124,11 +152,14 @@ void InputD::BuildControls() {
         tabOrder.push_back(second);
         return frame;
     };
-    auto* options = new QVBoxLayout;
-    options->addWidget(optionPair("Am/Pm", optAM_, "optAM", "AM", optPM_, "optPM", "PM"));
-    options->addWidget(optionPair("Ea/We", optEast_, "optEast", "E", optWest_, "optWest", "W"));
-    options->addWidget(optionPair("No/So", optNorth_, "optNorth", "N", optSouth_, "optSouth", "S"));
+    auto* frames = new QVBoxLayout;
+    frames->addWidget(pair("Am/Pm", optAM_, "optAM", "AM", optPM_, "optPM", "PM"));
+    frames->addWidget(pair("Ea/We", optEast_, "optEast", "E", optWest_, "optWest", "W"));
+    frames->addWidget(pair("No/So", optNorth_, "optNorth", "N", optSouth_, "optSouth", "S"));
+    return frames;
+}
 
+QLayout* InputD::BuildButtons(std::vector<QWidget*>& tabOrder) {
     auto button = [&](QPushButton*& b, const char* name, const char* caption) {
         b = new QPushButton(caption, this);
         b->setObjectName(name);
@@ -143,7 +174,10 @@ void InputD::BuildControls() {
     buttons->addWidget(button(Command2_, "Command2", "+"), 2, 0);
     buttons->addWidget(button(Command3_, "Command3", "-"), 2, 1);
     cmdOK_->setDefault(true);
+    return buttons;
+}
 
+QLayout* InputD::BuildAngleLabels() {
     auto label = [&](const char* name, const QString& text) {
         auto* l = new QLabel(text, this);
         l->setObjectName(name);
@@ -159,20 +193,10 @@ void InputD::BuildControls() {
     angles->addWidget(label("Label1", "MC"), 1, 0);
     angles->addWidget(Label5_ = label("Label5", ""), 1, 1);
     angles->addWidget(Label4_ = label("Label4", ""), 2, 0, 1, 2);
+    return angles;
+}
 
-    auto* right = new QVBoxLayout;
-    right->addLayout(options);
-    right->addLayout(buttons);
-    right->addLayout(angles);
-    right->addStretch();
-    auto* top = new QHBoxLayout(this);
-    top->setContentsMargins(12, 12, 12, 12);
-    top->setSpacing(16);
-    top->addLayout(grid);
-    top->addLayout(right);
-
-    for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
-
+void InputD::ConnectControls() {
     connect(txtBirthHour_, &QLineEdit::textChanged, this, &InputD::txtBirthHour_Change);
     connect(optEast_, &QRadioButton::clicked, this, &InputD::optEast_Click);
     connect(optWest_, &QRadioButton::clicked, this, &InputD::optWest_Click);
@@ -185,17 +209,7 @@ void InputD::BuildControls() {
 
 void InputD::FillFromEnteredMoment() {
     const ChartDataTexts t = TextsOfEnteredMoment(context_.entered);
-    txtEvent_->setText(Q(t.Event));
-    txtMonth_->setText(Q(t.Month));
-    txtDay_->setText(Q(t.Day));
-    txtYear_->setText(Q(t.Year));
-    txtBirthHour_->setText(Q(t.Hour));
-    txtBirthMinute_->setText(Q(t.Minute));
-    txtTZ_->setText(Q(t.Zone));
-    txtLongDeg_->setText(Q(t.LongDeg));
-    txtLongMin_->setText(Q(t.LongMin));
-    txtLatDeg_->setText(Q(t.LatDeg));
-    txtLatMin_->setText(Q(t.LatMin));
+    for (const auto& [edit, text] : textBoxes_) edit->setText(ToQString(t.*text));
     (t.Pm ? optPM_ : optAM_)->setChecked(true);
     (t.West ? optWest_ : optEast_)->setChecked(true);
     (t.South ? optSouth_ : optNorth_)->setChecked(true);
@@ -203,17 +217,7 @@ void InputD::FillFromEnteredMoment() {
 
 ChartDataTexts InputD::Texts() const {
     ChartDataTexts t;
-    t.Event = S(txtEvent_);
-    t.Month = S(txtMonth_);
-    t.Day = S(txtDay_);
-    t.Year = S(txtYear_);
-    t.Hour = S(txtBirthHour_);
-    t.Minute = S(txtBirthMinute_);
-    t.Zone = S(txtTZ_);
-    t.LongDeg = S(txtLongDeg_);
-    t.LongMin = S(txtLongMin_);
-    t.LatDeg = S(txtLatDeg_);
-    t.LatMin = S(txtLatMin_);
+    for (const auto& [edit, text] : textBoxes_) t.*text = edit->text().toStdString();
     t.Pm = optPM_->isChecked();
     t.West = optWest_->isChecked();
     t.South = optSouth_->isChecked();
@@ -233,14 +237,14 @@ void InputD::ShowNewAngles() {
     targetAscendant_ = chart.ZodiacLongitude[Ascendant];
     zodiacShift_ = Norm360(targetMidheaven_ - chart.MidheavenLongitude);
     searchUtFraction_ = chart.UtFraction;
-    Label3_->setText(Q(AngleText(targetAscendant_)));
-    Label5_->setText(Q(AngleText(targetMidheaven_)));
+    Label3_->setText(ToQString(AngleText(targetAscendant_)));
+    Label5_->setText(ToQString(AngleText(targetMidheaven_)));
     ShowLocalTime();
 }
 
 void InputD::ShowLocalTime() {
     const RegionalSettings& regional = context_.casting.regional;
-    Label4_->setText(Q(LocalTimeText(
+    Label4_->setText(ToQString(LocalTimeText(
         searchUtFraction_, context_.chart.Moment.Zone,
         [&regional](const LocalClockTime& t) { return MediumTimeText(t, regional); })));
 }
@@ -253,8 +257,8 @@ void InputD::StepMidheaven(int stepDirection) {
     targetAscendant_ = Norm360(AscendantOfMidheaven(tropicalTarget, chart.Obliquity,
                                                     chart.CenturiesT, chart.LatitudeRadians) +
                                zodiacShift_);
-    Label5_->setText(Q(AngleText(targetMidheaven_)));
-    Label3_->setText(Q(AngleText(targetAscendant_)));
+    Label5_->setText(ToQString(AngleText(targetMidheaven_)));
+    Label3_->setText(ToQString(AngleText(targetAscendant_)));
     searchUtFraction_ =
         FindMidheavenTime(stepDirection, tropicalTarget, chart.CenturiesT, searchUtFraction_,
                           SignedDmToDecimal(chart.Moment.LongitudeDM))
@@ -263,7 +267,7 @@ void InputD::StepMidheaven(int stepDirection) {
 }
 
 void InputD::txtBirthHour_Change() {
-    const HourFieldRevision revision = ReviseHourText(S(txtBirthHour_));
+    const HourFieldRevision revision = ReviseHourText(txtBirthHour_->text().toStdString());
     switch (revision.kind) {
         case HourFieldRevision::Kind::Keep:
             break;
@@ -276,17 +280,17 @@ void InputD::txtBirthHour_Change() {
             break;
         case HourFieldRevision::Kind::Replace:
             if (revision.setPm) optPM_->setChecked(true);
-            txtBirthHour_->setText(Q(revision.text));
+            txtBirthHour_->setText(ToQString(revision.text));
             break;
     }
 }
 
 void InputD::optEast_Click() {
-    txtTZ_->setText(Q(ZoneTextFor(S(txtTZ_), false)));
+    txtTZ_->setText(ToQString(ZoneTextFor(txtTZ_->text().toStdString(), false)));
 }
 
 void InputD::optWest_Click() {
-    txtTZ_->setText(Q(ZoneTextFor(S(txtTZ_), true)));
+    txtTZ_->setText(ToQString(ZoneTextFor(txtTZ_->text().toStdString(), true)));
 }
 
 void InputD::cmdOK_Click() {

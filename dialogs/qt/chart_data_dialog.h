@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/chart_data_check.h"
@@ -12,6 +14,7 @@
 #include "platform/services.h"
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -44,6 +47,11 @@ class InputD : public QDialog {
 
   private:
     void BuildControls();
+    QLayout* BuildTextBoxes(std::vector<QWidget*>& tabOrder);
+    QLayout* BuildOptionFrames(std::vector<QWidget*>& tabOrder);
+    QLayout* BuildButtons(std::vector<QWidget*>& tabOrder);
+    QLayout* BuildAngleLabels();
+    void ConnectControls();
     void FillFromEnteredMoment();
     ChartDataTexts Texts() const;
     bool StoreChartData();
@@ -71,6 +79,8 @@ class InputD : public QDialog {
     QRadioButton *optAM_, *optPM_, *optEast_, *optWest_, *optNorth_, *optSouth_;
     QPushButton *cmdOK_, *cmdCancel_, *Command4_, *Command2_, *Command3_;
     QLabel *Label3_, *Label4_, *Label5_;
+    // Each text box with the field of the texts it holds.
+    std::vector<std::pair<QLineEdit*, std::string ChartDataTexts::*>> textBoxes_;
     std::vector<QLabel*> sunkenLabels_;
     QLineEdit* lastFocusedBox_ = nullptr;  // the box that had the focus when the window left
 };
