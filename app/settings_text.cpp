@@ -42,11 +42,6 @@ constexpr Key Keys[] = {
     {"TypeChart", nullptr, &IniSettings::TypeChart, Any},
 };
 
-bool FitsInt16(double v) {
-    long r = RoundHalfEven(v);
-    return r >= INT16_MIN && r <= INT16_MAX;
-}
-
 }  // namespace
 
 IniSettings ParseSettingsText(std::string_view text) {
@@ -57,13 +52,15 @@ IniSettings ParseSettingsText(std::string_view text) {
                                                        : std::string_view(line).substr(eq + 1));
         for (const Key& key : Keys) {
             if (!line.starts_with(key.name)) continue;
-            if (!key.accepts(value)) continue;
-            if (key.whole && !FitsInt16(value)) return settings;  // an overflow ends the reading
             if (key.real) {
-                settings.*key.real = value;
-            } else {
-                settings.*key.whole = RoundHalfEven16(value);
+                if (key.accepts(value)) settings.*key.real = value;
+                continue;
             }
+            // The whole values are tested as rounded, so a DataHeight of .3 is not taken as 0.
+            long rounded = RoundHalfEven(value);
+            if (!key.accepts(static_cast<double>(rounded))) continue;
+            if (rounded < INT16_MIN || rounded > INT16_MAX) return settings;  // overflow: stop
+            settings.*key.whole = static_cast<int16_t>(rounded);
         }
     }
     return settings;

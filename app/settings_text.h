@@ -9,8 +9,9 @@
 namespace talvorin {
 
 // The settings that the text sets over the defaults. Each line is matched by the start of its key
-// (case-sensitive), later lines win, a value that fails its key's test is not taken, and a value
-// beyond the 16-bit range ends the reading there, keeping what was read before it.
+// (case-sensitive), later lines win, a value that fails its key's test (the 16-bit values tested
+// as rounded half to even) is not taken, and a value beyond the 16-bit range ends the reading
+// there, keeping what was read before it.
 IniSettings ParseSettingsText(std::string_view text);
 
 // The ten lines, each ended by CR LF, values as number text ("FontSize= 10").

@@ -27,6 +27,7 @@ TEST(Settings, EachKeyTakesOnlyValuesThatPassItsTest) {
         {"DataTop= 2.5", 10, 2, 0, 6540, 0},  // rounded half to even
         {"DataLeft=-120", 10, 660, -120, 6540, 0},
         {"DataHeight=-5", 10, 660, 0, 6540, 0},
+        {"DataHeight= .3", 10, 660, 0, 6540, 0},  // tested as rounded: 0 is not taken
         {"TypeChart=-1", 10, 660, 0, 6540, -1},
         {"TypeChart", 10, 660, 0, 6540, 0},  // no "=": the whole line is the value text
         // Keys in another order, later lines winning, the header skipped.
