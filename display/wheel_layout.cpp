@@ -39,6 +39,9 @@ double Into360(double x) {
 
 SplitLongitudeResult SplitLongitude(double longitude) {
     SplitLongitudeResult r;
+    // A damaged value is read as the longitude it stands for; one that is no number as 0.
+    if (!std::isfinite(longitude)) return r;
+    if (longitude < 0 || longitude >= 360) longitude = Into360(longitude);
     double d = Int(longitude);
     r.SignNumber = static_cast<int>(Int(d / 30)) + 1;
     double inSign = (d / 30 - Int(d / 30)) * 30;
@@ -85,12 +88,20 @@ double EuropeanLabelShift(double a) {
     return -23;  // within 10 degrees of 90 or 270
 }
 
+namespace {
+
+int SignOf(double longitude) {
+    return std::isfinite(longitude) ? static_cast<int>(Into360(longitude) / 30) + 1 : 1;
+}
+
+}  // namespace
+
 std::vector<InterceptedSign> FindInterceptedSigns(ChartKind kind, const CuspArray& cusps,
                                                   const HouseSizes& sizes) {
     std::vector<InterceptedSign> found;
     for (int h = 1; h <= 12; ++h) {
-        int s1 = static_cast<int>(Int(HouseCusp(cusps, h) / 30)) + 1;
-        int s2 = static_cast<int>(Int(HouseCusp(cusps, h == 12 ? 1 : h + 1) / 30)) + 1;
+        int s1 = SignOf(HouseCusp(cusps, h));
+        int s2 = SignOf(HouseCusp(cusps, h == 12 ? 1 : h + 1));
         int diff = s2 - s1;
         if (diff < 0) diff += 12;
         if (diff != 2) continue;
@@ -222,8 +233,9 @@ struct Fitting {
 
     double Radius(double angle) const {
         if (input.kind == ChartKind::Declination) return DeclinationGlyphRadius;
-        int a = static_cast<int>(std::lround(Into360(angle)));
-        int r = input.radius ? (*input.radius)[static_cast<std::size_t>(a)] : 0;
+        if (!std::isfinite(angle) || !input.radius) return 205;
+        long a = std::lround(Into360(angle));
+        int r = (*input.radius)[static_cast<std::size_t>(std::clamp(a, 0L, 360L))];
         return r > 0 ? r : 205;
     }
     std::vector<EntryText> Texts(const BodyToPlace& b, double rel, double scale) const {

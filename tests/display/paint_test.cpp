@@ -316,6 +316,7 @@ TEST(PaintChart, DamagedChartsDrawWithoutFailing) {
     f.Put({{Sun, std::nan("")}, {Moon, 1e300}, {Mars, -725.5}});
     f.chart.HousePositions.replace(10, 10, "99TH HOUSE");
     for (int i = 1; i <= 12; ++i) f.chart.CuspLongitude[i] = i <= 6 ? 100 : 101;  // empty houses
+    f.chart.CuspLongitude[12] = std::nan("");
     f.wheel = CopyWheelState(f.chart);
     f.options[72] = 0;  // a table without font sizes
     for (int type : {0, 1}) {
