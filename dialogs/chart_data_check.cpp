@@ -53,7 +53,8 @@ bool IsPlainNumber(std::string_view text) {
     return digits > 0 && points <= 1 && digits + points == static_cast<long>(text.size());
 }
 
-// The zone box may hold "-" and "." anywhere; a text that is no number would be cast as zone 0.
+// The zone box takes "-" and "." anywhere; a text that is not one number ("5-3", "--5") is
+// refused rather than stored as whatever its first characters read.
 bool ZoneOutOfRange(const std::string& text, double zone) {
     return zone > 12 || zone < -13 || (!text.empty() && !IsPlainNumber(text));
 }
