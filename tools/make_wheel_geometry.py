@@ -29,8 +29,25 @@ UNITS_PER_POINT = 0.78125  # 96 dots per inch on 1.7067 pixels per unit
 
 # The DAZEDO face (DejaVu Sans): advance widths and the cell height in em.
 SYMBOL_EM, DIGIT_EM, CELL_EM, ASCENT_EM = 0.896, 0.636, 1.164, 0.928
-# Font sizes of the shipped options: body glyphs 16, cusp digits 9, cusp signs 12, cusp minutes 7.
-GLYPH_POINTS, CUSP_DIGIT_POINTS, CUSP_SIGN_POINTS, CUSP_MINUTE_POINTS = 16, 9, 12, 7
+
+
+def shipped_option(number, fallback):
+    """Option `number` of data/OPTIONS.OPT (its line's first 7 characters), or the fallback."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "OPTIONS.OPT")
+    try:
+        with open(path, encoding="latin-1") as f:
+            lines = f.read().splitlines()
+        return float(lines[number - 1][:7].split()[0])
+    except (OSError, IndexError, ValueError):
+        return fallback
+
+
+# Font sizes of the shipped options: cusp digits (69), cusp signs (70), cusp minutes (71) and
+# body glyphs (72).
+CUSP_DIGIT_POINTS = shipped_option(69, 9)
+CUSP_SIGN_POINTS = shipped_option(70, 12)
+CUSP_MINUTE_POINTS = shipped_option(71, 7)
+GLYPH_POINTS = shipped_option(72, 16)
 GLYPH_MARGIN = 3.0  # clearance between a glyph's ink and the outer ring
 LABEL_GAP = 3.0     # clearance between a label's ink and the outer ring
 
