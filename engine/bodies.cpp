@@ -1,6 +1,9 @@
 #include "engine/bodies.h"
 
+#include <array>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "common/angles.h"
 #include "engine/chiron.h"
@@ -88,16 +91,7 @@ bool MovesBackwards(double now, double nextDay) {
     return now > nextDay;
 }
 
-}  // namespace
-
-void ComputeBodies(ChartState& chart) {
-    chart.JulianDay = chart.DayNumber + chart.UtFraction - 0.5;
-    ComputeSiderealOffsets(chart);
-    chart.RetrogradeMarks = std::string(BodyCount, ' ');
-    const double t = chart.CenturiesT;
-    const double t2000 =
-        (chart.DayNumber - JulianDay2000 + chart.UtFraction - 0.5) / DaysPerCentury;
-
+void PlaceSunAndMoon(ChartState& chart, double t) {
     chart.BodyLongitude[Sun] = Norm360(SunPosition(t));
     chart.BodyLatitude[Sun] = 0;
     chart.BodyDeclination[Sun] = DeclinationOf(chart, chart.BodyLongitude[Sun], 0);
@@ -107,15 +101,23 @@ void ComputeBodies(ChartState& chart) {
     chart.BodyLatitude[Moon] = moon.latitudeDeg;
     chart.BodyDeclination[Moon] = DeclinationOf(chart, moon.longitudeDeg, moon.latitudeDeg);
     chart.MeanNode = moon.meanNodeDeg;
+    // Only the moment's Moon sets the true node, and only once per cast.
     if (chart.TrueNode == TrueNodeNotSet) chart.TrueNode = moon.trueNodeDeg;
+}
 
+// The nodes, the Part of Fortune (the driver may replace it) and the two angles as bodies.
+void PlaceDerivedBodies(ChartState& chart) {
     chart.BodyLongitude[NorthNode] = chart.MeanNode;
     chart.BodyLongitude[SouthNode] = Norm360(chart.MeanNode + 180);
     chart.BodyLongitude[PartOfFortune] =
         Norm360(chart.BodyLongitude[Moon] + chart.AscendantLongitude - chart.BodyLongitude[Sun]);
     chart.BodyLongitude[Ascendant] = chart.CuspLongitude[4];
     chart.BodyLongitude[Midheaven] = chart.MidheavenLongitude;
+}
 
+// Mercury to Pluto at the moment and a day later, the Earth's heliocentric longitude and the
+// planets' retrograde marks.
+void PlacePlanets(ChartState& chart, double t, double t2000) {
     PlanetPlaces now{}, nextDay{};
     InnerPlanetPlaces(t2000, Detail::Full, now);
     OuterPlanetPlaces(t, chart.DayNumber, Detail::Full, now);
@@ -133,6 +135,21 @@ void ComputeBodies(ChartState& chart) {
         if (MovesBackwards(place.longitudeDeg, nextDay[body].longitudeDeg))
             chart.RetrogradeMarks[body - 1] = 'R';
     }
+}
+
+}  // namespace
+
+void ComputeBodies(ChartState& chart) {
+    chart.JulianDay = chart.DayNumber + chart.UtFraction - 0.5;
+    ComputeSiderealOffsets(chart);
+    chart.RetrogradeMarks = std::string(BodyCount, ' ');
+    const double t = chart.CenturiesT;
+    const double t2000 =
+        (chart.DayNumber - JulianDay2000 + chart.UtFraction - 0.5) / DaysPerCentury;
+
+    PlaceSunAndMoon(chart, t);
+    PlaceDerivedBodies(chart);
+    PlacePlanets(chart, t, t2000);
     chart.NextDayLongitude[Sun] = Norm360(SunPosition(t + OneDayInCenturies));
     chart.NextDayLongitude[Moon] = MoonPosition(t + OneDayInCenturies).longitudeDeg;
 }
@@ -142,7 +159,6 @@ void ComputeChiron(ChartState& chart, const DataTables& tables) {
     chart.BodyLongitude[Chiron] = chiron.longitudeDeg;
     chart.BodyDeclination[Chiron] = chiron.declinationDeg;
     chart.HelioLongitude[Chiron] = chiron.helioLongitudeDeg;
-    if (!chiron.inTables) return;
     chart.NextDayLongitude[Chiron] = chiron.nextDayLongitudeDeg;
     chart.RetrogradeMarks[Chiron - 1] = chiron.retrograde ? 'R' : ' ';
 }
