@@ -14,8 +14,9 @@ constexpr int KeplerIterationLimit = 100;      // never reached for e < 0.3; sto
 constexpr double EccentricityUnit = 1e-7;
 constexpr double SemiMajorAxisUnitAu = 1e-6;
 
-// Inner-planet table: elements e, i, Omega, varpi (longitude of perihelion), M with rates per
-// Julian century from J2000.0 (a is constant).
+// Inner-planet table: mean elements of the equinox of date at J2000.0 with their rates per
+// Julian century (a constant), the low-precision elements of the Earth, Mercury, Venus and Mars
+// from which the Kepler orbits are solved: e, i, Omega, varpi (longitude of perihelion), M.
 struct InnerRowElements {
     double a, e0, e1, i0, i1, node0, node1, perihelion0, perihelion1, m0, m1;
 };
@@ -35,7 +36,9 @@ struct Cubic {
     double At(double t) const { return c0 + t * (c1 + t * (c2 + t * c3)); }
 };
 
-// Outer-planet table: mean elements of the date as cubics in T from 1900.
+// Outer-planet table: mean elements referred to the mean equinox of the date as cubics in T from
+// 1900, as tabulated in J. Meeus, Astronomical Formulae for Calculators (the chapter on the
+// planets), the Sun's row being Newcomb's elements of the solar orbit.
 struct OuterRowElements {
     Cubic meanLongitude;
     double a;
