@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/program_files.h"
+#include "dialogs/option_files.h"
 #include "engine/bodies.h"
 #include "engine/cast_chart.h"
 #include "engine/moon.h"
@@ -37,12 +38,13 @@ void StepOneMinute(EnteredMoment& m) {
 
 void BM_CastChart(benchmark::State& state) {
     DataTables tables;
-    const std::string error = LoadDataFiles(TALVORIN_PROGRAM_DIR, tables);
+    ProgramOptions options;
+    std::string error = LoadDataFiles(TALVORIN_PROGRAM_DIR, tables);
+    if (error.empty()) error = LoadProgramOptions(TALVORIN_PROGRAM_DIR, options);
     if (!error.empty()) {
         state.SkipWithError(error.c_str());
         return;
     }
-    ProgramOptions options;
     const RegionalSettings regional;
     const CastContext context{options, regional, tables, LocalDateTime{}, TALVORIN_PROGRAM_DIR};
     ChartChoices choices;  // Placidus, election data, ordinary wheel
