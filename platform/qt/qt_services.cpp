@@ -128,7 +128,10 @@ QtSingleInstance::QtSingleInstance(const std::string& lockPath)
 
 bool QtSingleInstance::Claim() {
     if (lock_->isLocked()) return true;
-    return lock_->tryLock(0);
+    if (lock_->tryLock(0)) return true;
+    // Only a lock held by another copy refuses the start; a lock that cannot be made at all (an
+    // unwritable folder) must not keep the program from running.
+    return lock_->error() != QLockFile::LockFailedError;
 }
 
 }  // namespace talvorin

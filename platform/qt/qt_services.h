@@ -68,7 +68,7 @@ class QtClock : public Clock {
 
 // A lock file held for the life of the process. A second process (or a second object) that asks
 // for the same file is refused while the first holds it; a lock left by a process that died is
-// taken over.
+// taken over. Where no lock file can be made at all, every copy may run.
 class QtSingleInstance : public SingleInstance {
   public:
     // The user's runtime folder, or the temporary folder, joined with "talvorin.lock".

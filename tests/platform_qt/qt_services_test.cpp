@@ -28,6 +28,9 @@ TEST(QtSingleInstance, ASecondClaimOnTheSameLockIsRefusedUntilTheFirstEnds) {
     EXPECT_FALSE(second.Claim());
     first.reset();
     EXPECT_TRUE(second.Claim());
+
+    QtSingleInstance nowhere("/nonexistent/folder/talvorin.lock");
+    EXPECT_TRUE(nowhere.Claim()) << "an impossible lock does not stop the program";
 }
 
 TEST(QtRegional, ConventionsOfTheLocale) {
