@@ -355,7 +355,7 @@ bool FitGroup(const Fitting& fit, const std::vector<BodyToPlace>& group,
         }
     }
     for (int j = 0; j < n; ++j) {
-        if (rel[j] < range[j].first - 1e-9 || rel[j] > range[j].second + 1e-9) return false;
+        if (!fit.Fits(group[j], rel[j], scale)) return false;
         if (j > 0 && fit.Clash(group[j - 1], rel[j - 1], group[j], rel[j], scale)) return false;
     }
     return true;

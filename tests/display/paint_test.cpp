@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <set>
 
 #include "common/angles.h"
@@ -60,10 +61,12 @@ void ExpectCleanPlacement(const WheelContext& context, const DrawnEntries& d) {
     for (std::size_t i = 0; i < d.placed.size(); ++i) {
         Sector sector = HouseSector(kind, context.wheel.WheelCusps, d.placed[i].house);
         for (const RecordedPrimitive& t : d.texts[i]) {
+            if (t.text == " ") continue;  // a blank tens digit leaves no ink
             Box ink = InkBox(t.x1, t.y1, t.width, t.height);
             EXPECT_TRUE(BoxInSector(ink, sector, inner, outer))
                 << "body " << d.placed[i].body << " text '" << t.text << "' house "
-                << d.placed[i].house << " at " << t.x1 << "," << t.y1;
+                << d.placed[i].house << " at " << t.x1 << "," << t.y1 << " scale "
+                << d.placed[i].scale;
             boxes.emplace_back(d.placed[i].body, ink);
         }
     }
@@ -217,6 +220,36 @@ TEST(PlaceBodies, StelliumsStayInTheirHousesWithoutOverlaps) {
         int inFourth = 0;
         for (const PlacedBody& p : d.placed) inFourth += p.house == 4;
         EXPECT_EQ(inFourth, 10);
+    }
+}
+
+TEST(PlaceBodies, RandomChartsDrawCleanly) {
+    // Unequal houses (as at high latitudes) and bodies bunched into a few signs.
+    std::mt19937 random(20261205);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int chart = 0; chart < 60; ++chart) {
+        WheelFixture f;
+        double asc = 360 * unit(random);
+        double spans[12], total = 0;
+        for (double& span : spans) total += span = 8 + 40 * unit(random);
+        double cusp = asc;
+        for (int h = 1; h <= 12; ++h) {
+            f.chart.CuspLongitude[h <= 9 ? h + 3 : h - 9] = Into360(cusp);
+            cusp += spans[h - 1] * 360 / total;
+        }
+        double centre = 360 * unit(random);
+        for (int b = 1; b <= BodyCount; ++b) {
+            f.chart.BodyLongitude[b] = Into360(centre + (b % 3 == 0 ? 180 : 0) + 50 * unit(random));
+        }
+        f.Refresh();
+        for (int type : {0, 1}) {
+            WheelContext c = f.Context(type);
+            ExpectCleanPlacement(c, DrawEntries(c));
+        }
+        if (HasFailure()) {
+            ADD_FAILURE() << "chart " << chart;
+            break;
+        }
     }
 }
 
