@@ -204,7 +204,11 @@ std::vector<PlacedBody> PlaceBodies(Surface& surface, const WheelContext& contex
     const std::string glyph = GlyphText(EarthGlyph);
     SetGlyphFont(surface, Size(context, 72));
     EntryMetrics& m = input.metrics;
+    // The glyph's own cell is the widest body glyph's, so that no glyph's ink leaves it.
     m.glyphText = Measure(surface, glyph, 0, 0);
+    for (int b = 1; b <= BodyCount; ++b) {
+        m.glyphText.width = std::max(m.glyphText.width, surface.TextWidth(GlyphText(BodyGlyph(b))));
+    }
     m.glyph = Measure(surface, glyph, o[60], o[62]);
     SetGlyphFont(surface, Size(context, 73), true);
     m.degree = Measure(surface, "0", o[61], o[63]);
