@@ -290,6 +290,8 @@ void DrawAspectLines(Surface& surface, const WheelContext& context,
     }
     SetGlyphFont(surface, Size(context, 77));
     std::vector<int> bodies = WheelAspectBodies(IsHelioChart(context));
+    std::vector<Box> glyphs;  // aspect glyphs drawn so far
+    // Each pair once: drawing it again from the other end would only repeat the same strokes.
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         for (std::size_t j = i + 1; j < bodies.size(); ++j) {
             int a = bodies[i], b = bodies[j];
@@ -306,8 +308,10 @@ void DrawAspectLines(Surface& surface, const WheelContext& context,
             surface.Line(x1, y1, x2, y2, colour);
             std::string g = GlyphText(AspectGlyph(code));
             surface.SetForeColour(colour);
-            PrintAt(surface, (x1 + x2) / 2 - surface.TextWidth(g) / 2,
-                    (y1 + y2) / 2 + std::fabs(surface.TextHeight(g)) / 2, g);
+            Cell cell{surface.TextWidth(g), std::fabs(surface.TextHeight(g))};
+            double t = PlaceAspectGlyph(x1, y1, x2, y2, cell, glyphs);
+            double x = x1 + (x2 - x1) * t, y = y1 + (y2 - y1) * t;
+            PrintAt(surface, x - cell.width / 2, y + cell.height / 2, g);
         }
     }
 }

@@ -223,6 +223,29 @@ bool BoxInSector(const Box& box, const Sector& sector, double innerRadius, doubl
     return true;
 }
 
+double PlaceAspectGlyph(double x1, double y1, double x2, double y2, const Cell& cell,
+                        std::vector<Box>& taken) {
+    auto inkAt = [&](double t) {
+        double x = x1 + (x2 - x1) * t, y = y1 + (y2 - y1) * t;
+        return InkBox(x - cell.width / 2, y + cell.height / 2, cell.width, cell.height);
+    };
+    auto free = [&](const Box& box) {
+        for (const Box& other : taken) {
+            if (Overlap(box, other)) return false;
+        }
+        return true;
+    };
+    double chosen = 0.5;
+    for (double step : {0.0, 0.07, -0.07, 0.14, -0.14, 0.21, -0.21, 0.28, -0.28}) {
+        if (free(inkAt(0.5 + step))) {
+            chosen = 0.5 + step;
+            break;
+        }
+    }
+    taken.push_back(inkAt(chosen));
+    return chosen;
+}
+
 namespace {
 
 // One entry being fitted into its house: its texts depend only on its angle and scale.

@@ -143,6 +143,12 @@ std::vector<PlacedBody> PlaceBodiesLayout(const LayoutInput& input);
 // The boxes (ink) of a placed entry.
 std::vector<Box> EntryBoxes(const std::vector<EntryText>& texts);
 
+// Where along an aspect line (0 = its start, 1 = its end) its glyph of the given cell goes: the
+// middle, or the nearest place beside it where the glyph's ink meets none of the glyphs already
+// placed (lines of a stellium share their middles). Appends the chosen ink box to `taken`.
+double PlaceAspectGlyph(double x1, double y1, double x2, double y2, const Cell& cell,
+                        std::vector<Box>& taken);
+
 // The wheel's sector of house h as [start, start + span] in wheel angles.
 struct Sector {
     double start = 0, span = 30;

@@ -113,6 +113,17 @@ TEST(InkBoxes, OverlapIsStrictAndPadded) {
     EXPECT_TRUE(Overlap(a, Box{5, 5, 6, 4}));
 }
 
+TEST(PlaceAspectGlyph, TheMiddleUnlessAnotherGlyphIsThere) {
+    std::vector<Box> taken;
+    Cell cell{8, 10};
+    EXPECT_DOUBLE_EQ(PlaceAspectGlyph(-100, 0, 100, 0, cell, taken), 0.5);
+    // A line through the same middle: its glyph moves along it, clear of the first one.
+    double t = PlaceAspectGlyph(0, -100, 0, 100, cell, taken);
+    EXPECT_NE(t, 0.5);
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_FALSE(Overlap(taken[0], taken[1]));
+}
+
 TEST(BoxInSector, AnglesAndRadiiInTheWheelFrame) {
     Sector s{0, 30};
     EXPECT_TRUE(BoxInSector(Box{150, 40, 160, 30}, s, 120, 217));
