@@ -153,7 +153,7 @@ void DrawWheelFrame(Surface& surface, const WheelContext& context) {
     surface.Ellipse(0, 0, InnerRing, InnerRing * SpokeYFactor, Colour(o, 101));
 }
 
-void DrawCuspLabels(Surface& surface, const WheelContext& context) {
+void DrawCuspLabels(Surface& surface, const WheelContext& context, double halfHeight) {
     const CuspArray& cusps = context.wheel.WheelCusps;
     bool european = KindOf(context) == ChartKind::European;
     for (int i = 1; i <= 12; ++i) {
@@ -164,6 +164,15 @@ void DrawCuspLabels(Surface& surface, const WheelContext& context) {
             double a = EuropeanLabelAngle(cusps, i);
             x = LabelRadius * CosD(a) + EuropeanLabelShift(a);
             y = LabelRadius * SinD(a);
+            // The row hangs down from its point: near the top and the bottom it would cross the
+            // ring, so it moves out just far enough.
+            double width = 0, height = 0;
+            for (const LabelChar& ch : chars) {
+                SetGlyphFont(surface, Size(context, ch.sizeOption), ch.bold);
+                width += surface.TextWidth(ch.text);
+                height = std::max(height, std::fabs(surface.TextHeight(ch.text)));
+            }
+            y = LabelClearOfRing(x, y, width, height, halfHeight);
         }
         for (std::size_t k = 0; k < chars.size(); ++k) {
             const LabelChar& ch = chars[k];
@@ -339,7 +348,7 @@ void PaintChart(Surface& surface, const WheelContext& context) {
         DrawSingleChartwheelDeclinations(surface, context);
     } else {
         DrawWheelFrame(surface, context);
-        DrawCuspLabels(surface, context);
+        DrawCuspLabels(surface, context, halfHeight);
         DrawInterceptedSigns(surface, context);
     }
     std::vector<PlacedBody> placed = PlaceBodies(surface, context);

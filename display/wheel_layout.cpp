@@ -88,6 +88,20 @@ double EuropeanLabelShift(double a) {
     return -23;  // within 10 degrees of 90 or 270
 }
 
+double LabelClearOfRing(double x, double y, double width, double height, double halfHeight) {
+    // The ring's highest point over the row's x span.
+    double nearest = x > 0 ? x : (x + width < 0 ? x + width : 0);
+    if (std::fabs(nearest) >= OuterRing) return y;
+    double ring = SpokeYFactor * std::sqrt(OuterRing * OuterRing - nearest * nearest) + 2;
+    const double inkTop = 0.16 * height, inkBottom = 0.86 * height;
+    if (y - (inkTop + inkBottom) / 2 >= 0) {
+        if (y - inkBottom < ring) y = std::min(ring + inkBottom, halfHeight + inkTop);
+    } else if (y - inkTop > -ring) {
+        y = std::max(-ring + inkTop, -halfHeight + inkBottom);
+    }
+    return y;
+}
+
 namespace {
 
 int SignOf(double longitude) {

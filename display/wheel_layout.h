@@ -50,6 +50,11 @@ double EuropeanLabelAngle(const CuspArray& cusps, int cuspIndex);
 // left half of the wheel).
 double EuropeanLabelShift(double angle);
 
+// The top y of a European cusp label (a row `width` wide whose tallest cell is `height`) moved
+// up (upper half) or down (lower half) just as far as its ink needs to clear the outer ring,
+// but not out of the area (`halfHeight` above and below the centre).
+double LabelClearOfRing(double x, double y, double width, double height, double halfHeight);
+
 struct InterceptedSign {
     int house = 0;
     int sign = 0;  // 1..12

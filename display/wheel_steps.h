@@ -22,7 +22,8 @@ bool IsHelioChart(const WheelContext& context);
 double SetWheelScale(Surface& surface, const WheelContext& context);
 
 void DrawWheelFrame(Surface& surface, const WheelContext& context);
-void DrawCuspLabels(Surface& surface, const WheelContext& context);
+// halfHeight: the area's half-height in chart units (labels stay inside the area).
+void DrawCuspLabels(Surface& surface, const WheelContext& context, double halfHeight);
 void DrawInterceptedSigns(Surface& surface, const WheelContext& context);
 // Measures the entry cells in the current fonts and places every drawn body.
 std::vector<PlacedBody> PlaceBodies(Surface& surface, const WheelContext& context);

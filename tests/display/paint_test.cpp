@@ -120,7 +120,7 @@ TEST(DrawWheelFrame, EuropeanSpokesAtTheCuspsDistances) {
 TEST(DrawCuspLabels, AmericanLabelsAtTheTablePlaces) {
     WheelFixture f;
     RecordingSurface s;
-    DrawCuspLabels(s, f.Context(0));
+    DrawCuspLabels(s, f.Context(0), 225);
     std::vector<RecordedPrimitive> t = s.Texts();
     ASSERT_EQ(t.size(), 60u);
     // The Ascendant (cusp index 4) at 150.2: " 0", Virgo, "12", from HCDATA entries 30..39.
@@ -145,7 +145,7 @@ TEST(DrawCuspLabels, TheShippedTablesKeepLabelsOutsideAndGlyphsInsideTheRing) {
     RecordingSurface s;
     WheelContext c = f.Context(0);
     SetWheelScale(s, c);
-    DrawCuspLabels(s, c);
+    DrawCuspLabels(s, c, 225);
     for (const RecordedPrimitive& t : s.Texts()) {
         Box ink = InkBox(t.x1, t.y1, t.width, t.height);
         for (double x : {ink.left, ink.right}) {
@@ -166,6 +166,30 @@ TEST(DrawCuspLabels, TheShippedTablesKeepLabelsOutsideAndGlyphsInsideTheRing) {
         for (double x : {ink.left, ink.right}) {
             for (double y : {ink.top, ink.bottom}) {
                 EXPECT_LT(std::hypot(x, y / SpokeYFactor), OuterRing) << a;
+            }
+        }
+    }
+}
+
+TEST(DrawCuspLabels, EuropeanLabelsClearTheRing) {
+    WheelFixture f;
+    for (double asc : {0.0, 40.0, 95.0, 150.2, 200.0, 260.0, 310.0}) {
+        for (int i = 1; i <= 12; ++i)
+            f.chart.CuspLongitude[i] = Into360(asc - 90 + 27.0 * (i - 1) + (i % 3) * 4);
+        f.chart.CuspLongitude[4] = Into360(asc);
+        f.chart.CuspLongitude[10] = Into360(asc + 180);
+        f.Refresh();
+        RecordingSurface s;
+        DrawCuspLabels(s, f.Context(1), 225);
+        for (const RecordedPrimitive& t : s.Texts()) {
+            if (t.text == " ") continue;
+            Box ink = InkBox(t.x1, t.y1, t.width, t.height);
+            for (double x : {ink.left, ink.right}) {
+                for (double y : {ink.top, ink.bottom}) {
+                    EXPECT_GT(std::hypot(x, y / SpokeYFactor), OuterRing)
+                        << asc << " '" << t.text << "' " << x << "," << y;
+                    EXPECT_LE(std::fabs(y), 225.0);
+                }
             }
         }
     }
