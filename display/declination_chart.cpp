@@ -12,15 +12,6 @@ namespace {
 constexpr int kLightBlue = 9;
 constexpr double kSpokeOuter = 230.0;
 
-double OptionSize(const ProgramOptions& o, int n, double fallback) {
-    return o[n] >= 1 ? o[n] : fallback;
-}
-
-int OptionColour(const ProgramOptions& o, int n) {
-    int c = o.Whole(n);
-    return c >= 0 && c <= 15 ? c : 0;
-}
-
 }  // namespace
 
 void DrawSingleChartwheelDeclinations(Surface& surface, const WheelContext& context) {
@@ -45,7 +36,7 @@ void PutPlanetsInChartwheelDeclination(Surface& surface, const WheelContext& con
     const ProgramOptions& o = context.options;
     const int b = placed.body;
     if (placed.texts.size() < 2) return;
-    surface.SetFont(GlyphFace, OptionSize(o, 72, 14) * placed.scale);
+    surface.SetFont(GlyphFace, OptionFontSize(o, 72) * placed.scale);
     surface.SetForeColour(kLightBlue);
     surface.SetCurrent(placed.texts[0].x, placed.texts[0].y);
     surface.PrintText(GlyphText(BodyGlyph(b)));
@@ -55,7 +46,7 @@ void PutPlanetsInChartwheelDeclination(Surface& surface, const WheelContext& con
     if (static_cast<std::size_t>(b) <= marks.size() &&
         marks[static_cast<std::size_t>(b - 1)] != ' ')
         value = std::string(1, marks[static_cast<std::size_t>(b - 1)]) + value;
-    surface.SetFont(GlyphFace, OptionSize(o, 73, 8) * placed.scale, true);
+    surface.SetFont(GlyphFace, OptionFontSize(o, 73) * placed.scale, true);
     surface.SetForeColour(OptionColour(o, 93));
     // The value is centred on its place, whatever its length.
     double width = surface.TextWidth(value);

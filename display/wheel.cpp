@@ -15,17 +15,6 @@ namespace {
 
 constexpr int kBlack = 0;
 
-// Font sizes used where the options file leaves a size at 0 or below (a table not yet loaded).
-double FontSize(const ProgramOptions& options, int n, double fallback) {
-    float size = options[n];
-    return size >= 1 ? std::min(size, 200.0f) : fallback;
-}
-
-int Colour(const ProgramOptions& options, int n) {
-    int c = options.Whole(n);
-    return c >= 0 && c <= 15 ? c : kBlack;
-}
-
 void SetGlyphFont(Surface& surface, double points, bool bold = false) {
     surface.SetFont(GlyphFace, points, bold);
 }
@@ -63,28 +52,6 @@ std::vector<LabelChar> CuspLabelChars(double longitude) {
             {UnitsDigit(s.MinuteOfDegree), 71, 91, false}};
 }
 
-// The size of a font option where the options file leaves it at 0 (a table not yet loaded).
-double DefaultSize(int n) {
-    switch (n) {
-        case 72:
-        case 117:
-            return 14;
-        case 70:
-            return 10;
-        case 69:
-        case 74:
-            return 9;
-        case 75:
-            return 7;
-        default:
-            return 8;
-    }
-}
-
-double Size(const WheelContext& c, int n) {
-    return FontSize(c.options, n, DefaultSize(n));
-}
-
 Cell Measure(Surface& surface, const std::string& text, double addWidth, double addHeight) {
     return {surface.TextWidth(text) + addWidth, std::fabs(surface.TextHeight(text)) + addHeight};
 }
@@ -101,6 +68,35 @@ std::string TensDigitOrBlank(int n) {
 
 std::string UnitsDigit(int n) {
     return std::string(1, static_cast<char>('0' + std::abs(n) % 10));
+}
+
+double OptionFontSize(const ProgramOptions& options, int n) {
+    float size = options[n];
+    if (size >= 1) return std::min(size, 200.0f);
+    // A table without the size (not loaded yet): the shipped sizes.
+    switch (n) {
+        case 72:
+        case 117:
+            return 16;
+        case 70:
+        case 74:
+        case 77:
+            return 12;
+        case 69:
+        case 73:
+        case 76:
+            return 9;
+        case 71:
+        case 75:
+            return 7;
+        default:
+            return 10;
+    }
+}
+
+int OptionColour(const ProgramOptions& options, int n) {
+    int c = options.Whole(n);
+    return c >= 0 && c <= 15 ? c : kBlack;
 }
 
 ChartKind KindOf(const WheelContext& context) {
@@ -146,11 +142,11 @@ void DrawWheelFrame(Surface& surface, const WheelContext& context) {
     const ProgramOptions& o = context.options;
     ChartKind kind = KindOf(context);
     for (int h = 1; h <= 12; ++h) {
-        DrawSpoke(surface, SpokeAngle(kind, context.wheel.WheelCusps, h), Colour(o, 102));
+        DrawSpoke(surface, SpokeAngle(kind, context.wheel.WheelCusps, h), OptionColour(o, 102));
     }
     // The rings carry the spokes' vertical factor, so every spoke meets them.
-    surface.Ellipse(0, 0, OuterRing, OuterRing * SpokeYFactor, Colour(o, 101));
-    surface.Ellipse(0, 0, InnerRing, InnerRing * SpokeYFactor, Colour(o, 101));
+    surface.Ellipse(0, 0, OuterRing, OuterRing * SpokeYFactor, OptionColour(o, 101));
+    surface.Ellipse(0, 0, InnerRing, InnerRing * SpokeYFactor, OptionColour(o, 101));
 }
 
 void DrawCuspLabels(Surface& surface, const WheelContext& context, double halfHeight) {
@@ -168,7 +164,7 @@ void DrawCuspLabels(Surface& surface, const WheelContext& context, double halfHe
             // ring, so it moves out just far enough.
             double width = 0, height = 0;
             for (const LabelChar& ch : chars) {
-                SetGlyphFont(surface, Size(context, ch.sizeOption), ch.bold);
+                SetGlyphFont(surface, OptionFontSize(context.options, ch.sizeOption), ch.bold);
                 width += surface.TextWidth(ch.text);
                 height = std::max(height, std::fabs(surface.TextHeight(ch.text)));
             }
@@ -176,8 +172,8 @@ void DrawCuspLabels(Surface& surface, const WheelContext& context, double halfHe
         }
         for (std::size_t k = 0; k < chars.size(); ++k) {
             const LabelChar& ch = chars[k];
-            SetGlyphFont(surface, Size(context, ch.sizeOption), ch.bold);
-            surface.SetForeColour(Colour(context.options, ch.colourOption));
+            SetGlyphFont(surface, OptionFontSize(context.options, ch.sizeOption), ch.bold);
+            surface.SetForeColour(OptionColour(context.options, ch.colourOption));
             if (fixedPlace) {
                 std::size_t entry = 10 * static_cast<std::size_t>(i - 1) + 2 * k;
                 x = context.tables.HCDATA[entry];
@@ -191,8 +187,8 @@ void DrawCuspLabels(Surface& surface, const WheelContext& context, double halfHe
 
 void DrawInterceptedSigns(Surface& surface, const WheelContext& context) {
     const CuspArray& cusps = context.wheel.WheelCusps;
-    SetGlyphFont(surface, Size(context, 70));
-    surface.SetForeColour(Colour(context.options, 90));
+    SetGlyphFont(surface, OptionFontSize(context.options, 70));
+    surface.SetForeColour(OptionColour(context.options, 90));
     for (const InterceptedSign& s :
          FindInterceptedSigns(KindOf(context), cusps, ComputeHouseSizes(cusps))) {
         double x = LabelRadius * CosD(s.angle);
@@ -211,7 +207,7 @@ std::vector<PlacedBody> PlaceBodies(Surface& surface, const WheelContext& contex
     input.radius = &context.tables.RADIUS;
 
     const std::string glyph = GlyphText(EarthGlyph);
-    SetGlyphFont(surface, Size(context, 72));
+    SetGlyphFont(surface, OptionFontSize(context.options, 72));
     EntryMetrics& m = input.metrics;
     // The glyph's own cell is the widest body glyph's, so that no glyph's ink leaves it.
     m.glyphText = Measure(surface, glyph, 0, 0);
@@ -219,14 +215,15 @@ std::vector<PlacedBody> PlaceBodies(Surface& surface, const WheelContext& contex
         m.glyphText.width = std::max(m.glyphText.width, surface.TextWidth(GlyphText(BodyGlyph(b))));
     }
     m.glyph = Measure(surface, glyph, o[60], o[62]);
-    SetGlyphFont(surface, Size(context, 73), true);
+    SetGlyphFont(surface, OptionFontSize(context.options, 73), true);
     m.degree = Measure(surface, "0", o[61], o[63]);
     input.declinationValue = Measure(surface, "R23.4", 0, 0);
-    SetGlyphFont(surface, Size(context, 74));
+    SetGlyphFont(surface, OptionFontSize(context.options, 74));
     m.sign = Measure(surface, GlyphText(SignGlyph(1)), o[60], o[62]);
-    SetGlyphFont(surface, Size(context, 75));
-    m.minute = Measure(surface, "0", o[61], o[63] - (Size(context, 75) >= 9 ? 3 : 0));
-    SetGlyphFont(surface, Size(context, 76));
+    SetGlyphFont(surface, OptionFontSize(context.options, 75));
+    m.minute =
+        Measure(surface, "0", o[61], o[63] - (OptionFontSize(context.options, 75) >= 9 ? 3 : 0));
+    SetGlyphFont(surface, OptionFontSize(context.options, 76));
     m.retrograde = Measure(surface, GlyphText(RetrogradeGlyph), 0, 0);
 
     for (int b = 1; b <= BodyCount; ++b) {
@@ -277,13 +274,14 @@ void DrawBodyEntry(Surface& surface, const WheelContext& context, const PlacedBo
     };
     for (std::size_t k = 0; k < placed.texts.size() && k < parts.size(); ++k) {
         const Part& part = parts[k];
-        double size = Size(context, part.sizeOption) * (moonVoid && k == 0 ? 1 : placed.scale);
+        double size = OptionFontSize(context.options, part.sizeOption) *
+                      (moonVoid && k == 0 ? 1 : placed.scale);
         SetGlyphFont(surface, size, part.bold);
-        surface.SetForeColour(Colour(o, part.colourOption));
+        surface.SetForeColour(OptionColour(o, part.colourOption));
         PrintAt(surface, placed.texts[k].x, placed.texts[k].y, part.text);
     }
     // The retrograde mark leaves the minutes' colour as the current one.
-    if (placed.texts.size() == parts.size()) surface.SetForeColour(Colour(o, 95));
+    if (placed.texts.size() == parts.size()) surface.SetForeColour(OptionColour(o, 95));
 }
 
 void DrawAspectLines(Surface& surface, const WheelContext& context,
@@ -297,7 +295,7 @@ void DrawAspectLines(Surface& surface, const WheelContext& context,
         angle[p.body] = p.angle;
         drawn[p.body] = true;
     }
-    SetGlyphFont(surface, Size(context, 77));
+    SetGlyphFont(surface, OptionFontSize(context.options, 77));
     std::vector<int> bodies = WheelAspectBodies(IsHelioChart(context));
     std::vector<Box> glyphs;  // aspect glyphs drawn so far
     // Each pair once: drawing it again from the other end would only repeat the same strokes.
@@ -309,9 +307,9 @@ void DrawAspectLines(Surface& surface, const WheelContext& context,
                 Separation(context.wheel.WheelLongitude[a], context.wheel.WheelLongitude[b]);
             int code = ClassifyWheelAspect(sep, o, declination);
             if (code == NoAspect) continue;
-            int colour = code == 3 || code == 5 ? Colour(o, 97)
-                         : code == 11           ? Colour(o, 99)
-                                                : Colour(o, 98);
+            int colour = code == 3 || code == 5 ? OptionColour(o, 97)
+                         : code == 11           ? OptionColour(o, 99)
+                                                : OptionColour(o, 98);
             double x1 = r * CosD(angle[a]), y1 = 0.96 * r * SinD(angle[a]);
             double x2 = r * CosD(angle[b]), y2 = 0.96 * r * SinD(angle[b]);
             surface.Line(x1, y1, x2, y2, colour);
@@ -326,8 +324,8 @@ void DrawAspectLines(Surface& surface, const WheelContext& context,
 }
 
 void DrawCaptionLines(Surface& surface, const WheelContext& context, double halfHeight) {
-    SetGlyphFont(surface, Size(context, 68));
-    surface.SetForeColour(Colour(context.options, 88));
+    SetGlyphFont(surface, OptionFontSize(context.options, 68));
+    surface.SetForeColour(OptionColour(context.options, 88));
     double left = -(context.StartScale > 0 ? context.StartScale : 287);
     surface.SetCurrent(left + 10, halfHeight);
     for (int i = 1; i <= 7; ++i) {
@@ -338,7 +336,7 @@ void DrawCaptionLines(Surface& surface, const WheelContext& context, double half
 }
 
 void PaintChart(Surface& surface, const WheelContext& context) {
-    surface.SetBackColour(Colour(context.options, 100));
+    surface.SetBackColour(OptionColour(context.options, 100));
     surface.Clear();
     double halfHeight = SetWheelScale(surface, context);
     surface.SetForeColour(kBlack);

@@ -44,6 +44,11 @@ std::string DeclinationValueText(double mappedPosition);
 // Moon, Nodes, Part of Fortune, Ascendant and Midheaven in the heliocentric chart.
 bool BodyIsDrawn(const WheelContext& context, int body);
 
+// The point size of font option n (sizes beyond 200 capped; a table without the size gives the
+// shipped one) and the palette colour of colour option n (black when out of the palette).
+double OptionFontSize(const ProgramOptions& options, int n);
+int OptionColour(const ProgramOptions& options, int n);
+
 // Digit texts of the wheel.
 std::string TensDigit(int n);
 std::string TensDigitOrBlank(int n);
