@@ -181,16 +181,20 @@ std::vector<EntryText> EntryTexts(double angle, double radius, const EntryMetric
 std::vector<EntryText> DeclinationEntryTexts(double angle, const Cell& glyph, const Cell& value,
                                              double scale) {
     double c = CosD(angle), s = SinD(angle);
-    auto place = [&](Cell cell, bool outside) {
+    // Glyph and value stand one after the other outwards from the circle, clear of the aspect
+    // lines that end on it; each ink's extent along the radius decides how far out it goes.
+    double r = DeclinationRadius + 3;
+    std::vector<EntryText> texts;
+    for (Cell cell : {glyph, value}) {
         cell.width *= scale;
         cell.height *= scale;
-        // The ink's extent along the radius decides how far from the circle its centre goes.
         double extent = std::fabs(c) * 0.88 * cell.width + std::fabs(s) * 0.7 * cell.height;
-        double r =
-            outside ? DeclinationRadius + 3 + extent / 2 : DeclinationRadius - 3 - extent / 2;
-        return EntryText{r * c - cell.width / 2, SpokeYFactor * r * s + 0.51 * cell.height, cell};
-    };
-    return {place(glyph, true), place(value, false)};
+        double middle = r + extent / 2;
+        texts.push_back(
+            {middle * c - cell.width / 2, SpokeYFactor * middle * s + 0.51 * cell.height, cell});
+        r += extent + 2;
+    }
+    return texts;
 }
 
 std::vector<Box> EntryBoxes(const std::vector<EntryText>& texts) {

@@ -101,7 +101,7 @@ struct EntryText {
 std::vector<EntryText> EntryTexts(double angle, double radius, const EntryMetrics& metrics,
                                   double scale, bool retrograde);
 
-// The declination chart's entry: glyph outside the circle, the value inside it.
+// The declination chart's entry: the glyph outside the circle, the value beyond it.
 std::vector<EntryText> DeclinationEntryTexts(double angle, const Cell& glyph, const Cell& value,
                                              double scale);
 
