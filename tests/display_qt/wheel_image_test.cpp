@@ -48,7 +48,7 @@ void CheckBaseline(const QImage& image, const char* name) {
     baseline = baseline.convertToFormat(QImage::Format_Grayscale8);
     double diff = MeanDifference(thumb, baseline);
     std::printf("%s: mean difference %.2f grey levels\n", name, diff);
-    EXPECT_LT(diff, 3.0) << name;
+    EXPECT_LT(diff, 1.5) << name;
 }
 
 TEST(WheelImage, MatchesTheBaselines) {
