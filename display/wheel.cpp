@@ -215,6 +215,15 @@ std::vector<PlacedBody> PlaceBodies(Surface& surface, const WheelContext& contex
         m.glyphText.width = std::max(m.glyphText.width, surface.TextWidth(GlyphText(BodyGlyph(b))));
     }
     m.glyph = Measure(surface, glyph, o[60], o[62]);
+    if (context.chart.MoonVoid && BodyIsDrawn(context, Moon)) {
+        // The void-of-course Moon's glyph has a font of its own: every cell makes room for it.
+        SetGlyphFont(surface, OptionFontSize(context.options, 117), true);
+        Cell moon = Measure(surface, GlyphText(BodyGlyph(Moon)), 0, 0);
+        m.glyphText.width = std::max(m.glyphText.width, moon.width);
+        m.glyphText.height = std::max(m.glyphText.height, moon.height);
+        m.glyph.width = std::max(m.glyph.width, moon.width + o[60]);
+        m.glyph.height = std::max(m.glyph.height, moon.height + o[62]);
+    }
     SetGlyphFont(surface, OptionFontSize(context.options, 73), true);
     m.degree = Measure(surface, "0", o[61], o[63]);
     input.declinationValue = Measure(surface, "R23.4", 0, 0);
@@ -274,8 +283,7 @@ void DrawBodyEntry(Surface& surface, const WheelContext& context, const PlacedBo
     };
     for (std::size_t k = 0; k < placed.texts.size() && k < parts.size(); ++k) {
         const Part& part = parts[k];
-        double size = OptionFontSize(context.options, part.sizeOption) *
-                      (moonVoid && k == 0 ? 1 : placed.scale);
+        double size = OptionFontSize(context.options, part.sizeOption) * placed.scale;
         SetGlyphFont(surface, size, part.bold);
         surface.SetForeColour(OptionColour(o, part.colourOption));
         PrintAt(surface, placed.texts[k].x, placed.texts[k].y, part.text);

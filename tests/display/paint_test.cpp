@@ -277,6 +277,24 @@ TEST(PlaceBodies, RandomChartsDrawCleanly) {
     }
 }
 
+TEST(PlaceBodies, AVoidOfCourseMoonInItsOwnLargerFontStaysClear) {
+    WheelFixture f;
+    f.chart.MoonVoid = true;
+    f.options[117] = 26;
+    f.Put({{Moon, 240.5}, {Sun, 241}, {Mercury, 243}, {Venus, 246}});
+    for (int type : {0, 1}) {
+        WheelContext c = f.Context(type);
+        DrawnEntries d = DrawEntries(c);
+        ExpectCleanPlacement(c, d);
+        for (std::size_t i = 0; i < d.placed.size(); ++i) {
+            if (d.placed[i].body != Moon) continue;
+            EXPECT_TRUE(d.texts[i][0].bold);
+            EXPECT_DOUBLE_EQ(d.texts[i][0].points, 26 * d.placed[i].scale);
+            EXPECT_EQ(d.texts[i][0].colour, f.options.Whole(118));
+        }
+    }
+}
+
 TEST(PlaceBodies, HeliocentricChartShowsTheEarthAndLeavesOutTheMoonAndAngles) {
     WheelFixture f;
     f.chart.HelioChart = true;
