@@ -29,9 +29,31 @@ int16_t RoundHalfEven16(double x) {
 
 namespace {
 
+constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Appends the decimal digits of n, at least minDigits of them (zeros in front). Number text is
+// on the path of every cast (captions, dates, sidereal time), where the general formatting of
+// the C library costs more than the chart's trigonometry.
+void AppendDigits(std::string& out, unsigned long long n, int minDigits = 1) {
+    char buf[24];
+    int length = 0;
+    do {
+        buf[length++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0 || length < minDigits);
+    while (length > 0) out.push_back(buf[--length]);
+}
+
 // Shortest text of x with at most `digits` significant digits, without a leading zero.
 std::string NumberText(double x, int digits) {
     if (x == 0.0 || !std::isfinite(x)) return std::isfinite(x) ? " 0" : " 0";
+    // A whole number of at most `digits` digits is written as it stands.
+    if (std::fabs(x) < PowersOfTen[digits] && x == std::trunc(x)) {
+        std::string text(1, x < 0 ? '-' : ' ');
+        AppendDigits(text, static_cast<unsigned long long>(std::fabs(x)));
+        return text;
+    }
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*G", digits, x);
     std::string s(buf);
@@ -59,16 +81,26 @@ std::string StrSingle(float x) {
     return NumberText(static_cast<double>(x), 7);
 }
 
-std::string FormatNumber(double x, std::string_view pattern, char decimalSeparator) {
-    auto point = pattern.find('.');
-    std::string_view intPart = pattern.substr(0, point);
-    int decimals = 0;
-    if (point != std::string_view::npos) {
-        for (char c : pattern.substr(point + 1)) decimals += (c == '0' || c == '#') ? 1 : 0;
-    }
-    int minIntDigits = 0;
-    for (char c : intPart) minIntDigits += (c == '0') ? 1 : 0;
+namespace {
 
+struct NumberPattern {
+    int decimals = 0;      // digit places after the point
+    int minIntDigits = 0;  // '0' places before it
+};
+
+NumberPattern ReadPattern(std::string_view pattern) {
+    NumberPattern p;
+    const auto point = pattern.find('.');
+    if (point != std::string_view::npos) {
+        for (char c : pattern.substr(point + 1)) p.decimals += (c == '0' || c == '#') ? 1 : 0;
+    }
+    for (char c : pattern.substr(0, point)) p.minIntDigits += (c == '0') ? 1 : 0;
+    return p;
+}
+
+// The general form: x's 15-digit decimal text rounded digit by digit.
+std::string FormatDecimalDigits(double x, int decimals, int minIntDigits, char decimalSeparator) {
+    if (!std::isfinite(x)) x = 0;  // as the number text writes it; "nan" has no digits to round
     // Round the decimal form of x (15 significant digits, as the value is shown) half away from
     // zero, so 2.675 with two decimals gives 2.68 although its binary value lies just below.
     bool negative = x < 0;
@@ -120,6 +152,42 @@ std::string FormatNumber(double x, std::string_view pattern, char decimalSeparat
         out += frac;
     }
     return out;
+}
+
+// Most values lie well away from a rounding half: rounding the scaled binary value then gives the
+// same digits as rounding the 15-digit decimal text, whose distance from x is at most 5e-15 of
+// x. Only a value within that distance (plus the scaling's own error) of a half, as 2.675 with
+// two decimals, needs the digit-by-digit form. Returns false for those.
+bool FormatScaled(double x, int decimals, int minIntDigits, char decimalSeparator,
+                  std::string& out) {
+    constexpr double ScaledLimit = 1e12;
+    constexpr double DecimalTextError = 1e-14;  // 5e-15 of the decimal text, with room
+    if (decimals > 9) return false;
+    const double scaled = std::fabs(x) * PowersOfTen[decimals];
+    if (!(scaled < ScaledLimit)) return false;  // NaN too
+    const double below = std::floor(scaled);
+    const double distanceFromHalf = std::fabs(scaled - below - 0.5);
+    if (distanceFromHalf <= scaled * DecimalTextError) return false;
+    const auto rounded = static_cast<unsigned long long>(scaled - below > 0.5 ? below + 1 : below);
+
+    const auto unit = static_cast<unsigned long long>(PowersOfTen[decimals]);
+    const unsigned long long whole = rounded / unit;
+    if (x < 0 && rounded != 0) out.push_back('-');
+    if (whole != 0 || minIntDigits > 0) AppendDigits(out, whole, minIntDigits);
+    if (decimals > 0) {
+        out.push_back(decimalSeparator);
+        AppendDigits(out, rounded % unit, decimals);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string FormatNumber(double x, std::string_view pattern, char decimalSeparator) {
+    const NumberPattern p = ReadPattern(pattern);
+    std::string out;
+    if (FormatScaled(x, p.decimals, p.minIntDigits, decimalSeparator, out)) return out;
+    return FormatDecimalDigits(x, p.decimals, p.minIntDigits, decimalSeparator);
 }
 
 double ValueOf(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "engine/house_positions.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -18,6 +19,15 @@ bool InHouse(double x, double start, double end) {
     if (start < end) return start <= x && x < end;
     if (start > end) return x >= start || x < end;  // the house spans 0 Aries
     return false;
+}
+
+// The cusp index (1..12) of the house whose arc holds x, 0 for none. Where arcs overlap
+// (cusps out of order) the last index wins, as labelling the houses in index order leaves it.
+int HouseHolding(const CuspArray& cusps, double x) {
+    for (int c = 12; c >= 1; --c) {
+        if (InHouse(x, cusps[c], cusps[c == 12 ? 1 : c + 1])) return c;
+    }
+    return 0;
 }
 
 // Sign differences (Moon's sign against the other's) that make a Ptolemaic aspect.
@@ -66,16 +76,12 @@ int SignNumber(double longitude) {
 void AssignHouses(ChartState& chart) {
     std::string& positions = chart.HousePositions;
     positions.resize(10 * BodyCount, ' ');
-    for (int c = 1; c <= 12; ++c) {
-        const double start = chart.CuspLongitude[c];
-        const double end = chart.CuspLongitude[c == 12 ? 1 : c + 1];
-        for (int j = 1; j <= BodyCount; ++j) {
-            const std::size_t field = static_cast<std::size_t>(10 * (j - 1));
-            positions.replace(field + 4, 6, " HOUSE");
-            if (InHouse(chart.BodyLongitude[j] + CuspNudgeDeg, start, end)) {
-                positions.replace(field, 4, HouseLabels + 4 * (c - 1), 4);
-            }
-        }
+    for (int j = 1; j <= BodyCount; ++j) {
+        char* field = positions.data() + 10 * (j - 1);
+        // A body on no house's arc (damaged cusps) keeps the label it had.
+        const int cusp = HouseHolding(chart.CuspLongitude, chart.BodyLongitude[j] + CuspNudgeDeg);
+        if (cusp != 0) std::copy_n(HouseLabels + 4 * (cusp - 1), 4, field);
+        std::copy_n(" HOUSE", 6, field + 4);
     }
 }
 
