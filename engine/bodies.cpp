@@ -81,25 +81,22 @@ void OuterPlanetPlaces(double t, double dayNumber, Detail detail, PlanetPlaces& 
                      Norm360(pluto.longitudeDeg + precession)};
 }
 
-double DeclinationOf(const ChartState& chart, double longitudeDeg, double latitudeDeg) {
-    return EclipticToDeclination(longitudeDeg, latitudeDeg, chart.Obliquity).declinationDeg;
-}
-
 // "R" when the next day's longitude lies behind the moment's, counting across 0 the short way.
 bool MovesBackwards(double now, double nextDay) {
     if (std::fabs(now - nextDay) >= 180) (now < nextDay ? now : nextDay) += 360;
     return now > nextDay;
 }
 
-void PlaceSunAndMoon(ChartState& chart, double t) {
+void PlaceSunAndMoon(ChartState& chart, double t, const ObliquityTrig& obliquity) {
     chart.BodyLongitude[Sun] = Norm360(SunPosition(t));
     chart.BodyLatitude[Sun] = 0;
-    chart.BodyDeclination[Sun] = DeclinationOf(chart, chart.BodyLongitude[Sun], 0);
+    chart.BodyDeclination[Sun] = DeclinationOfEcliptic(chart.BodyLongitude[Sun], 0, obliquity);
 
     const MoonResult moon = MoonPosition(t);
     chart.BodyLongitude[Moon] = moon.longitudeDeg;
     chart.BodyLatitude[Moon] = moon.latitudeDeg;
-    chart.BodyDeclination[Moon] = DeclinationOf(chart, moon.longitudeDeg, moon.latitudeDeg);
+    chart.BodyDeclination[Moon] =
+        DeclinationOfEcliptic(moon.longitudeDeg, moon.latitudeDeg, obliquity);
     chart.MeanNode = moon.meanNodeDeg;
     // Only the moment's Moon sets the true node, and only once per cast.
     if (chart.TrueNode == TrueNodeNotSet) chart.TrueNode = moon.trueNodeDeg;
@@ -117,7 +114,7 @@ void PlaceDerivedBodies(ChartState& chart) {
 
 // Mercury to Pluto at the moment and a day later, the Earth's heliocentric longitude and the
 // planets' retrograde marks.
-void PlacePlanets(ChartState& chart, double t, double t2000) {
+void PlacePlanets(ChartState& chart, double t, double t2000, const ObliquityTrig& obliquity) {
     PlanetPlaces now{}, nextDay{};
     InnerPlanetPlaces(t2000, Detail::Full, now);
     OuterPlanetPlaces(t, chart.DayNumber, Detail::Full, now);
@@ -130,7 +127,8 @@ void PlacePlanets(ChartState& chart, double t, double t2000) {
         chart.BodyLongitude[body] = place.longitudeDeg;
         chart.BodyLatitude[body] = place.latitudeDeg;
         chart.HelioLongitude[body] = place.helioLongitudeDeg;
-        chart.BodyDeclination[body] = DeclinationOf(chart, place.longitudeDeg, place.latitudeDeg);
+        chart.BodyDeclination[body] =
+            DeclinationOfEcliptic(place.longitudeDeg, place.latitudeDeg, obliquity);
         chart.NextDayLongitude[body] = nextDay[body].longitudeDeg;
         if (MovesBackwards(place.longitudeDeg, nextDay[body].longitudeDeg))
             chart.RetrogradeMarks[body - 1] = 'R';
@@ -147,9 +145,10 @@ void ComputeBodies(ChartState& chart) {
     const double t2000 =
         (chart.DayNumber - JulianDay2000 + chart.UtFraction - 0.5) / DaysPerCentury;
 
-    PlaceSunAndMoon(chart, t);
+    const ObliquityTrig obliquity(chart.Obliquity);
+    PlaceSunAndMoon(chart, t, obliquity);
     PlaceDerivedBodies(chart);
-    PlacePlanets(chart, t, t2000);
+    PlacePlanets(chart, t, t2000, obliquity);
     chart.NextDayLongitude[Sun] = Norm360(SunPosition(t + OneDayInCenturies));
     chart.NextDayLongitude[Moon] = MoonPosition(t + OneDayInCenturies).longitudeDeg;
 }

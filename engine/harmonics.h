@@ -50,6 +50,19 @@ inline Phasor OctantPhasor(double x) {
     const double y = x * x;
     return {Horner(CosSeries, y), x * Horner(SinSeries, y)};
 }
+// p turned on by quarter right angles.
+inline Phasor TurnedByQuarters(Phasor p, long long quarter) {
+    switch (quarter & 3) {
+        case 0:
+            return p;
+        case 1:
+            return {-p.s, p.c};
+        case 2:
+            return {-p.c, -p.s};
+        default:
+            return {p.s, -p.c};
+    }
+}
 inline constexpr double ReducibleDeg = 1e12;  // beyond this (or NaN) the library reduces
 }  // namespace detail
 
@@ -64,17 +77,23 @@ inline Phasor PhasorOfDeg(double deg) {
     const double scaled = deg / 90.0;
     const auto quarter = static_cast<long long>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
     const double rest = deg - static_cast<double>(quarter) * 90.0;
-    const Phasor p = detail::OctantPhasor(rest * (Pi / 180.0));
-    switch (quarter & 3) {
-        case 0:
-            return p;
-        case 1:
-            return {-p.s, p.c};
-        case 2:
-            return {-p.c, -p.s};
-        default:
-            return {p.s, -p.c};
-    }
+    return detail::TurnedByQuarters(detail::OctantPhasor(rest * (Pi / 180.0)), quarter);
+}
+
+// cos and sin of an angle in radians. Angles in radians carry the exact pi, so the reduction is
+// by whole quarter turns of pi / 2, held in two parts (Cody and Waite) so that the remainder is
+// exact to the last bit; the remainder then goes through the series above.
+inline Phasor PhasorOfRad(double rad) {
+    constexpr double HalfPiHigh = 1.57079632673412561417e+00;      // the first 33 bits of pi / 2
+    constexpr double HalfPiLow = 6.07710050650619224932e-11;       // pi / 2 - HalfPiHigh
+    constexpr double QuartersPerRad = 6.36619772367581382433e-01;  // 2 / pi
+    constexpr double ReducibleRad = 1e6;  // quarter x HalfPiHigh stays exact up to here
+    if (!(std::fabs(rad) < ReducibleRad)) return {std::cos(rad), std::sin(rad)};
+    const double scaled = rad * QuartersPerRad;
+    const auto quarter = static_cast<long long>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+    const double q = static_cast<double>(quarter);
+    const Phasor p = detail::OctantPhasor((rad - q * HalfPiHigh) - q * HalfPiLow);
+    return detail::TurnedByQuarters(p, quarter);
 }
 
 // The phasor of a small angle (radians, |angle| below 0.01) from its Taylor series: the first

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/angles.h"
+#include "engine/harmonics.h"
 
 namespace talvorin {
 
@@ -178,7 +179,7 @@ double PlacidusCusp(double startRaRad, double divisor, bool lowerHalf, const Hou
     double previousArc = 0;
     for (int step = 0; step < MaxPlacidusSteps; ++step) {
         // Semi-arc of the point at right ascension ra: diurnal above, nocturnal below.
-        const double semiArc = ArcCos(k * std::sin(ra) * poleFactor);
+        const double semiArc = ArcCos(k * PhasorOfRad(ra).s * poleFactor);
         ra = lowerHalf ? in.ramcRad + Pi - semiArc / divisor : in.ramcRad + semiArc / divisor;
         if (step > 0 && std::fabs(semiArc - previousArc) < PlacidusTolerance) break;
         previousArc = semiArc;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/angles.h"
+#include "engine/harmonics.h"
 
 namespace talvorin {
 
@@ -15,6 +16,27 @@ constexpr double AyanamsaAt1900Deg = 22.46045833333;
 constexpr double YearsPerAyanamsaDegree = 71.61;
 constexpr double JulianDay1900 = 2415020.0;
 constexpr double DaysPerJulianYear = 365.25;
+
+struct Vector {
+    double x, y, z;
+};
+// The unit vector of an ecliptic direction on the equator's axes.
+Vector EquatorialVector(double longitudeDeg, double latitudeDeg, const ObliquityTrig& obliquity) {
+    // Through radians, as SinDeg and CosDeg take them.
+    const Phasor lat = PhasorOfRad(DegToRad(latitudeDeg)),
+                 lon = PhasorOfRad(DegToRad(longitudeDeg));
+    const double x = lat.c * lon.c;
+    const double y = lat.c * lon.s * obliquity.cos - lat.s * obliquity.sin;
+    const double z = lat.c * lon.s * obliquity.sin + lat.s * obliquity.cos;
+    return {x, y, z};
+}
+
+// The latitude (degrees) of a rectangular vector; the poles where x = y = 0.
+double LatitudeOfRect(double x, double y, double z) {
+    const double rho = std::sqrt(x * x + y * y);
+    if (rho == 0.0) return (z > 0) ? 90.0 : (z < 0) ? -90.0 : 0.0;
+    return RadToDeg(std::atan(z / rho));
+}
 
 }  // namespace
 
@@ -35,27 +57,26 @@ void ComputeSiderealOffsets(ChartState& chart) {
         AyanamsaAt1900Deg + chart.Nutation + yearsSince1900 / YearsPerAyanamsaDegree;
 }
 
+ObliquityTrig::ObliquityTrig(double obliquityRad)
+    : sin(std::sin(obliquityRad)), cos(std::cos(obliquityRad)) {}
+
 Equatorial EclipticToDeclination(double longitudeDeg, double latitudeDeg, double obliquityRad) {
-    const double cosLat = CosDeg(latitudeDeg), sinLat = SinDeg(latitudeDeg);
-    const double cosLon = CosDeg(longitudeDeg), sinLon = SinDeg(longitudeDeg);
-    const double cosEps = std::cos(obliquityRad), sinEps = std::sin(obliquityRad);
-    const double x = cosLat * cosLon;
-    const double y = cosLat * sinLon * cosEps - sinLat * sinEps;
-    const double z = cosLat * sinLon * sinEps + sinLat * cosEps;
-    const Spherical s = RectToSpherical(x, y, z);
+    const Vector e = EquatorialVector(longitudeDeg, latitudeDeg, ObliquityTrig(obliquityRad));
+    const Spherical s = RectToSpherical(e.x, e.y, e.z);
     return {s.longitudeDeg, s.latitudeDeg};
+}
+
+double DeclinationOfEcliptic(double longitudeDeg, double latitudeDeg,
+                             const ObliquityTrig& obliquity) {
+    const Vector e = EquatorialVector(longitudeDeg, latitudeDeg, obliquity);
+    return LatitudeOfRect(e.x, e.y, e.z);
 }
 
 Spherical RectToSpherical(double x, double y, double z) {
     Spherical s;
     s.distance = std::sqrt(x * x + y * y + z * z);
+    s.latitudeDeg = LatitudeOfRect(x, y, z);
     const double rho = std::sqrt(x * x + y * y);
-
-    if (rho == 0.0) {
-        s.latitudeDeg = (z > 0) ? 90.0 : (z < 0) ? -90.0 : 0.0;
-    } else {
-        s.latitudeDeg = RadToDeg(std::atan(z / rho));
-    }
 
     if (x == 0.0 && y == 0.0) {
         s.longitudeDeg = 0.0;
@@ -71,9 +92,10 @@ Spherical RectToSpherical(double x, double y, double z) {
 }
 
 void ComputeAngleDeclinations(ChartState& chart) {
+    const ObliquityTrig obliquity(chart.Obliquity);
     for (int body : {Ascendant, Midheaven}) {
         chart.BodyDeclination[body] =
-            EclipticToDeclination(chart.BodyLongitude[body], 0.0, chart.Obliquity).declinationDeg;
+            DeclinationOfEcliptic(chart.BodyLongitude[body], 0.0, obliquity);
     }
 }
 

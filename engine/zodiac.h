@@ -15,6 +15,16 @@ struct Equatorial {
 // Ecliptic longitude and latitude (degrees) to right ascension and declination.
 Equatorial EclipticToDeclination(double longitudeDeg, double latitudeDeg, double obliquityRad);
 
+// The obliquity's sine and cosine, taken once for the many conversions of one chart.
+struct ObliquityTrig {
+    explicit ObliquityTrig(double obliquityRad);
+    double sin = 0, cos = 1;
+};
+// The declination alone (degrees), as EclipticToDeclination gives it, without the arc tangent of
+// the right ascension, which the chart does not keep.
+double DeclinationOfEcliptic(double longitudeDeg, double latitudeDeg,
+                             const ObliquityTrig& obliquity);
+
 struct Spherical {
     double distance = 0, longitudeDeg = 0, latitudeDeg = 0;
 };
