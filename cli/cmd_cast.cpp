@@ -10,6 +10,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/program_files.h"
@@ -18,9 +19,9 @@
 #include "cli/json_writer.h"
 #include "common/calendar.h"
 #include "common/text_file.h"
+#include "dialogs/chart_data_check.h"
 #include "dialogs/option_files.h"
 #include "engine/cast_chart.h"
-#include "engine/chart_moment.h"
 
 namespace talvorin::cli {
 
@@ -33,9 +34,13 @@ const std::vector<std::string> CastOptions = {"date",  "time",  "zone",  "lon", 
                                               "event", "house", "helio", "declination", "option",
                                               "now",   "clock", "folder"};
 
-// A refusal of the command line, with the text to print.
+// A refusal of the command line, with the lines to print.
 struct Refusal {
-    std::string text;
+    Refusal(std::string line) : lines{std::move(line)} {}
+    explicit Refusal(const MessageList& messages) {
+        for (const Message& m : messages) lines.push_back(m.title + " " + m.text);
+    }
+    std::vector<std::string> lines;
 };
 
 struct CastRequest {
@@ -62,37 +67,37 @@ bool FullNumber(const std::string& text, double& value) {
     return end && *end == '\0' && std::isfinite(value);
 }
 
-// "YYYY-MM-DD": year 1-2099, month 1-12, a day that exists in that month.
-std::optional<Refusal> ParseDate(const std::string& text, int& year, int& month, int& day) {
+// "YYYY-MM-DD" into the year, month and day boxes (their ranges are the dialog's checks).
+std::optional<Refusal> ParseDate(const std::string& text, ChartDataTexts& texts) {
     std::smatch m;
     static const std::regex form(R"((\d{1,4})-(\d{1,2})-(\d{1,2}))");
     if (!std::regex_match(text, m, form)) {
         return Refusal{"--date '" + text + "' is not YYYY-MM-DD"};
     }
-    year = std::stoi(m[1]), month = std::stoi(m[2]), day = std::stoi(m[3]);
-    if (year < 1 || year > 2099) return Refusal{"--date: the year must be 1 to 2099"};
-    if (month < 1 || month > 12) return Refusal{"--date: the month must be 1 to 12"};
-    if (!IsValidDate(year, month, day)) {
-        return Refusal{"--date: " + text + " is not a day of the calendar"};
-    }
+    texts.Year = m[1], texts.Month = m[2], texts.Day = m[3];
     return std::nullopt;
 }
 
-// "HH:MM" on the 24-hour clock.
-std::optional<Refusal> ParseTime(const std::string& text, int& hour, int& minute) {
+// "HH:MM" on the 24-hour clock into the hour box of the 12-hour dial, the P.M. button and the
+// minute box.
+std::optional<Refusal> ParseTime(const std::string& text, ChartDataTexts& texts) {
     std::smatch m;
     static const std::regex form(R"((\d{1,2}):(\d{2}))");
     if (!std::regex_match(text, m, form)) return Refusal{"--time '" + text + "' is not HH:MM"};
-    hour = std::stoi(m[1]), minute = std::stoi(m[2]);
+    const int hour = std::stoi(m[1]);
+    // The 24-hour form is the command line's own; the dialog's hour box holds 1 to 12.
     if (hour > 23) return Refusal{"--time: the hour must be 0 to 23"};
-    if (minute > 59) return Refusal{"--time: the minutes must be 0 to 59"};
+    texts.Hour = std::to_string(hour % 12 == 0 ? 12 : hour % 12);
+    texts.Pm = hour >= 12;
+    texts.Minute = m[2];
     return std::nullopt;
 }
 
-// "74w00" / "40n43": degrees, the direction letter, minutes.
+// "74w00" / "40n43": degrees, the direction letter, minutes, into the two boxes and the
+// direction button.
 std::optional<Refusal> ParseCoordinate(const std::string& option, const std::string& text,
-                                       const char* letters, int& degrees, int& minutes,
-                                       bool& negative) {
+                                       const char* letters, std::string& degrees,
+                                       std::string& minutes, bool& negative) {
     std::smatch m;
     const std::regex form(std::string(R"((\d{1,3})([)") + letters + R"(])(\d{1,2}))",
                           std::regex::icase);
@@ -101,10 +106,9 @@ std::optional<Refusal> ParseCoordinate(const std::string& option, const std::str
                        (option == "lon" ? "w or e" : "n or s") + ", minutes (as " +
                        (option == "lon" ? "74w00" : "40n43") + ")"};
     }
-    degrees = std::stoi(m[1]), minutes = std::stoi(m[3]);
+    degrees = m[1], minutes = m[3];
     const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(m[2].str()[0])));
     negative = letter == 'w' || letter == 's';
-    if (minutes > 59) return Refusal{"--" + option + ": the minutes must be 0 to 59"};
     return std::nullopt;
 }
 
@@ -138,53 +142,46 @@ std::optional<Refusal> ParseOptionOverride(const std::string& text, CastRequest&
     return std::nullopt;
 }
 
-// The election data from the command line, checked as the data dialog checks its fields.
+// The election data from the command line. The forms of the options are the command line's own;
+// their values fill the data dialog's boxes and are checked and stored by the dialog's own code,
+// so that both refuse the same data.
 std::optional<Refusal> ParseElection(const Args& args, CastRequest& request) {
     for (const char* required : {"date", "time", "zone", "lon", "lat"}) {
         if (!args.Has(required)) {
             return Refusal{std::string("--") + required + " is needed (or --now)"};
         }
     }
-    EnteredMoment& e = request.entered;
-    int hour = 0;
-    if (auto r = ParseDate(args.Get("date"), e.Year, e.Month, e.Day)) return r;
-    if (auto r = ParseTime(args.Get("time"), hour, e.Minute)) return r;
-    e.PmFlag = hour >= 12 ? 1 : 0;
-    e.Hour = hour % 12 == 0 ? 12 : hour % 12;
-
+    ChartDataTexts texts;
+    if (auto r = ParseDate(args.Get("date"), texts)) return r;
+    if (auto r = ParseTime(args.Get("time"), texts)) return r;
     double zone = 0;
     if (!FullNumber(args.Get("zone"), zone)) {
         return Refusal{"--zone '" + args.Get("zone") + "' is not a number of hours"};
     }
-    if (zone < -13 || zone > 12) return Refusal{"--zone must be -13 to 12 (west positive)"};
-    e.Zone = static_cast<float>(zone);
-
-    bool west = false, south = false;
-    if (auto r = ParseCoordinate("lon", args.Get("lon"), "we", e.LongitudeDegrees,
-                                 e.LongitudeMinutes, west)) {
+    texts.Zone = args.Get("zone");
+    if (auto r = ParseCoordinate("lon", args.Get("lon"), "we", texts.LongDeg, texts.LongMin,
+                                 texts.West)) {
         return r;
     }
-    if (e.LongitudeDegrees > 180) return Refusal{"--lon: the degrees must be 0 to 180"};
-    if (auto r = ParseCoordinate("lat", args.Get("lat"), "ns", e.LatitudeDegrees, e.LatitudeMinutes,
-                                 south)) {
+    if (auto r = ParseCoordinate("lat", args.Get("lat"), "ns", texts.LatDeg, texts.LatMin,
+                                 texts.South)) {
         return r;
+    }
+    texts.Event = args.Get("event");
+
+    EnteredMoment& e = request.entered;
+    const MessageList refused = StoreChartData(texts, request.choices.HouseSystemCode, e);
+    if (!refused.empty()) return Refusal(refused);
+
+    // Beyond the dialog's checks: the days that the calendar skipped in October 1582 would be
+    // cast as days of the Julian calendar after its end, and a latitude beyond the pole (which
+    // Meridian and Morinus houses let through) is no place on the Earth.
+    if (!IsValidDate(e.Year, e.Month, e.Day)) {
+        return Refusal{"--date: " + args.Get("date") + " is not a day of the calendar"};
     }
     if (e.LatitudeDegrees > 90 || (e.LatitudeDegrees == 90 && e.LatitudeMinutes > 0)) {
         return Refusal{"--lat: the degrees must be 0 to 90"};
     }
-    e.WestFlag = west ? 1 : 0;
-    e.SouthFlag = south ? 1 : 0;
-    if (west && zone < -2) {
-        return Refusal{"--zone " + args.Get("zone") +
-                       " with a west longitude: zones are positive west of Greenwich"};
-    }
-    const char system = request.choices.HouseSystemCode;
-    const bool anyLatitude = system == 'M' || system == 'I';
-    if (!anyLatitude &&
-        (e.LatitudeDegrees > 66 || (e.LatitudeDegrees == 66 && e.LatitudeMinutes > 0))) {
-        return Refusal{LatitudeTooHighText};
-    }
-    e.EventText = args.Get("event");
     return std::nullopt;
 }
 
@@ -300,14 +297,18 @@ std::string ChartJson(const ChartState& c) {
     return json.Finish();
 }
 
+int Refused(const Refusal& refusal) {
+    for (const std::string& line : refusal.lines) {
+        std::fprintf(stderr, "talvorin-cli cast: %s\n", line.c_str());
+    }
+    return ExitRefused;
+}
+
 }  // namespace
 
 int RunCast(int argc, char** argv) {
     CastRequest request;
-    if (auto refusal = ParseRequest(argc, argv, request)) {
-        std::fprintf(stderr, "talvorin-cli cast: %s\n", refusal->text.c_str());
-        return ExitRefused;
-    }
+    if (auto refusal = ParseRequest(argc, argv, request)) return Refused(*refusal);
     const std::string folder = request.folder.empty() ? ExecutableFolder() : request.folder;
 
     ProgramOptions options;
@@ -327,12 +328,7 @@ int RunCast(int argc, char** argv) {
                               folder};
     ChartState chart;
     const MessageList refused = CastChart(request.choices, request.entered, context, chart);
-    if (!refused.empty()) {
-        for (const Message& m : refused) {
-            std::fprintf(stderr, "talvorin-cli cast: %s %s\n", m.title.c_str(), m.text.c_str());
-        }
-        return ExitRefused;
-    }
+    if (!refused.empty()) return Refused(Refusal(refused));
     const std::string json = ChartJson(chart);
     std::fwrite(json.data(), 1, json.size(), stdout);
     return ExitDone;

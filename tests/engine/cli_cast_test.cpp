@@ -117,12 +117,16 @@ TEST_F(CliCast, RefusalsPrintOnlyAMessageAndExit2) {
         const char* message;
     } rows[] = {
         {With(Greenwich, {"--lon", "74x00"}), "--lon"},
-        {With(Greenwich, {"--date", "2000-13-01"}), "month"},
-        {With(Greenwich, {"--date", "2001-02-29"}), "not a day"},
+        // The values go through the data dialog's checks and refuse with its messages.
+        {With(Greenwich, {"--date", "2000-13-01"}), "Error in election data. Please correct."},
+        {With(Greenwich, {"--date", "2001-02-29"}), "Error in election data. Please correct."},
+        {With(Greenwich, {"--zone", "-14"}), "Error in election data. Please correct."},
+        {With(Greenwich, {"--lat", "40n60"}), "Error in election data. Please correct."},
+        {With(Greenwich, {"--lat", "66n01"}), "Warning! Your latitude is too high."},
+        // Beyond the dialog: a day the calendar skipped, a latitude beyond the pole.
+        {With(Greenwich, {"--date", "1582-10-10"}), "not a day of the calendar"},
+        {With(Greenwich, {"--lat", "91n00", "--house", "M"}), "--lat"},
         {With(Greenwich, {"--time", "24:00"}), "hour"},
-        {With(Greenwich, {"--zone", "-14"}), "--zone"},
-        {With(Greenwich, {"--lat", "40n60"}), "minutes"},
-        {With(Greenwich, {"--lat", "66n01"}), "Your latitude is too high."},
         {With(Greenwich, {"--house", "X"}), "--house"},
         {With(Greenwich, {"--option", "131=1"}), "--option"},
         {With(Greenwich, {"--colour", "red"}), "unknown option --colour"},
