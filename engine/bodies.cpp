@@ -31,22 +31,22 @@ using PlanetPlaces = std::array<PlanetPlace, Pluto + 1>;  // indexed by body, Su
 // The moment's positions need the heliocentric angles too; the next day's only the longitude.
 enum class Detail { Full, GeocentricOnly };
 
+double HelioLongitudeOf(const Vector3& pointKm) {
+    return Norm360(LongitudeOfRect(pointKm[0], pointKm[1]));
+}
+
 PlanetPlace PlaceOf(const OrbitElements& planet, const Vector3& earthKm, Detail detail) {
-    if (detail == Detail::GeocentricOnly) {
-        const GeoPosition geo = HelioToGeo(OrbitPoint(planet), earthKm);
-        return {geo.longitudeDeg, geo.latitudeDeg, 0};
-    }
-    const HelioPosition helio = SolveOrbit(planet);
-    const GeoPosition geo = HelioToGeo(helio.rectangularKm, earthKm);
-    return {geo.longitudeDeg, geo.latitudeDeg, Norm360(helio.longitudeDeg)};
+    const Vector3 point = OrbitPoint(planet);
+    if (detail == Detail::GeocentricOnly) return {GeoLongitude(point, earthKm), 0, 0};
+    const GeoPosition geo = HelioToGeo(point, earthKm);
+    return {geo.longitudeDeg, geo.latitudeDeg, HelioLongitudeOf(point)};
 }
 
 // The Earth, Mercury, Venus and Mars from the inner-planet table (T from J2000).
 void InnerPlanetPlaces(double t2000, Detail detail, PlanetPlaces& places) {
     const OrbitElements earthOrbit = InnerElements(InnerRow::Earth, t2000);
     const Vector3 earth = OrbitPoint(earthOrbit);
-    if (detail == Detail::Full)
-        places[Sun].helioLongitudeDeg = Norm360(SolveOrbit(earthOrbit).longitudeDeg);
+    if (detail == Detail::Full) places[Sun].helioLongitudeDeg = HelioLongitudeOf(earth);
     const std::pair<Body, InnerRow> planets[] = {
         {Mercury, InnerRow::Mercury}, {Venus, InnerRow::Venus}, {Mars, InnerRow::Mars}};
     for (const auto& [body, row] : planets)

@@ -39,6 +39,10 @@ inline constexpr double SinSeries[] = {
     1.0,          -1.0 / 6,        1.0 / 120,          -1.0 / 5040,
     1.0 / 362880, -1.0 / 39916800, 1.0 / 6227020800.0, -1.0 / 1307674368000.0};
 
+// The first terms of the same series, enough for angles below SmallTurnLimitRad.
+inline constexpr double SmallCosSeries[] = {1.0, -1.0 / 2, 1.0 / 24, -1.0 / 720};
+inline constexpr double SmallSinSeries[] = {1.0, -1.0 / 6, 1.0 / 120, -1.0 / 5040};
+
 template <std::size_t N>
 inline double Horner(const double (&coefficients)[N], double y) {
     double sum = coefficients[N - 1];
@@ -74,7 +78,7 @@ inline Phasor PhasorOfDeg(double deg) {
         const double rad = DegToRad(deg);
         return {std::cos(rad), std::sin(rad)};
     }
-    const double scaled = deg / 90.0;
+    const double scaled = deg * (1.0 / 90.0);  // only picks the quarter: no need to divide
     const auto quarter = static_cast<long long>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
     const double rest = deg - static_cast<double>(quarter) * 90.0;
     return detail::TurnedByQuarters(detail::OctantPhasor(rest * (Pi / 180.0)), quarter);
@@ -101,8 +105,8 @@ inline Phasor PhasorOfRad(double rad) {
 // two, at a fraction of their cost.
 inline Phasor SmallTurn(double rad) {
     const double r2 = rad * rad;
-    return {1.0 - r2 / 2.0 * (1.0 - r2 / 12.0 * (1.0 - r2 / 30.0)),
-            rad * (1.0 - r2 / 6.0 * (1.0 - r2 / 20.0 * (1.0 - r2 / 42.0)))};
+    return {detail::Horner(detail::SmallCosSeries, r2),
+            rad * detail::Horner(detail::SmallSinSeries, r2)};
 }
 inline constexpr double SmallTurnLimitRad = 0.01;
 

@@ -30,10 +30,17 @@ double QuadrantAngle(double y, double x) {
     return Norm360(RadToDeg(a));
 }
 
-// Arc cosine in [0, pi] built on the principal form the formulas use.
+// Arc cosine in [0, pi] built on the principal form the formulas use: for a negative x that is
+// the principal arc tangent plus the program's Pi, short of the true pi by PiShortfall. The
+// library's arc cosine gives the same value for about half the cost of the arc tangent, square
+// root and division of that form, and the Placidus iteration takes dozens per chart.
 double ArcCos(double x) {
-    double a = ArcCosPrincipal(x);
-    return a < 0 ? a + Pi : a;
+    constexpr double PiShortfall = 3.14159265358979323846 - Pi;
+    if (x == 0.0 || !(std::fabs(x) < 1.0)) {  // Pi / 2 and the clamped edges, as the form has them
+        const double a = ArcCosPrincipal(x);
+        return a < 0 ? a + Pi : a;
+    }
+    return x < 0 ? std::acos(x) - PiShortfall : std::acos(x);
 }
 
 // Hour angle of house h from the meridian: 90 for the 1st, 180 for the 4th, 360 for the 10th.

@@ -99,7 +99,7 @@ Vector3 OrbitPoint(const OrbitElements& el) {
         const double next = anomaly - (anomaly - e * degPerRad * x.s - m) / (1.0 - e * x.c);
         const double step = next - anomaly;
         // The pair of the next E: the last pair turned by the step when it is small.
-        const double stepRad = DegToRad(step);
+        const double stepRad = step * (Pi / 180.0);
         x = std::fabs(stepRad) < SmallTurnLimitRad ? x * SmallTurn(stepRad) : PhasorOfDeg(next);
         anomaly = next;
         if (std::fabs(step) < KeplerTolerance) break;
@@ -141,6 +141,10 @@ GeoPosition HelioToGeo(const Vector3& p, const Vector3& e) {
     // The distance is the vector's length (the same as z / sin(latitude), defined at latitude 0).
     const Spherical s = RectToSpherical(p[0] - e[0], p[1] - e[1], p[2] - e[2]);
     return {Norm360(s.longitudeDeg), s.latitudeDeg, s.distance};
+}
+
+double GeoLongitude(const Vector3& p, const Vector3& e) {
+    return Norm360(LongitudeOfRect(p[0] - e[0], p[1] - e[1]));
 }
 
 OrbitElements InnerElements(InnerRow row, double t2000) {

@@ -47,6 +47,8 @@ GeoPosition HelioToGeo(const Vector3& planetKm, const Vector3& earthKm);
 inline GeoPosition HelioToGeo(const HelioPosition& planet, const HelioPosition& earth) {
     return HelioToGeo(planet.rectangularKm, earth.rectangularKm);
 }
+// Its longitude alone, for the next day's positions.
+double GeoLongitude(const Vector3& planetKm, const Vector3& earthKm);
 
 // Rows of the inner-planet table: the Earth and Mercury to Mars, elements with linear rates per
 // Julian century from J2000.0.

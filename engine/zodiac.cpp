@@ -31,13 +31,6 @@ Vector EquatorialVector(double longitudeDeg, double latitudeDeg, const Obliquity
     return {x, y, z};
 }
 
-// The latitude (degrees) of a rectangular vector; the poles where x = y = 0.
-double LatitudeOfRect(double x, double y, double z) {
-    const double rho = std::sqrt(x * x + y * y);
-    if (rho == 0.0) return (z > 0) ? 90.0 : (z < 0) ? -90.0 : 0.0;
-    return RadToDeg(std::atan(z / rho));
-}
-
 }  // namespace
 
 void ComputeSiderealOffsets(ChartState& chart) {
@@ -73,22 +66,23 @@ double DeclinationOfEcliptic(double longitudeDeg, double latitudeDeg,
 }
 
 Spherical RectToSpherical(double x, double y, double z) {
-    Spherical s;
-    s.distance = std::sqrt(x * x + y * y + z * z);
-    s.latitudeDeg = LatitudeOfRect(x, y, z);
-    const double rho = std::sqrt(x * x + y * y);
+    return {std::sqrt(x * x + y * y + z * z), LongitudeOfRect(x, y), LatitudeOfRect(x, y, z)};
+}
 
-    if (x == 0.0 && y == 0.0) {
-        s.longitudeDeg = 0.0;
-    } else {
-        // Half-angle form: stays defined for every quadrant without dividing by x.
-        const double a = 2.0 * RadToDeg(std::atan(y / (std::fabs(x) + rho)));
-        if (x >= 0)
-            s.longitudeDeg = (y >= 0) ? a : a + 360.0;
-        else
-            s.longitudeDeg = 180.0 - a;
-    }
-    return s;
+double LongitudeOfRect(double x, double y) {
+    if (x == 0.0 && y == 0.0) return 0.0;
+    // Half-angle form: stays defined for every quadrant without dividing by x.
+    const double rho = std::sqrt(x * x + y * y);
+    const double a = 2.0 * RadToDeg(std::atan(y / (std::fabs(x) + rho)));
+    if (x >= 0) return (y >= 0) ? a : a + 360.0;
+    return 180.0 - a;
+}
+
+// The poles where x = y = 0.
+double LatitudeOfRect(double x, double y, double z) {
+    const double rho = std::sqrt(x * x + y * y);
+    if (rho == 0.0) return (z > 0) ? 90.0 : (z < 0) ? -90.0 : 0.0;
+    return RadToDeg(std::atan(z / rho));
 }
 
 void ComputeAngleDeclinations(ChartState& chart) {

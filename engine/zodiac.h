@@ -29,6 +29,9 @@ struct Spherical {
     double distance = 0, longitudeDeg = 0, latitudeDeg = 0;
 };
 Spherical RectToSpherical(double x, double y, double z);
+// Its longitude [0, 360) and its latitude (degrees) alone, for callers that need only one.
+double LongitudeOfRect(double x, double y);
+double LatitudeOfRect(double x, double y, double z);
 
 // Declinations of the Ascendant and the Midheaven (bodies 14 and 15, zero latitude).
 void ComputeAngleDeclinations(ChartState& chart);
