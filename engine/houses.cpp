@@ -182,12 +182,13 @@ double PlacidusCusp(double startRaRad, double divisor, bool lowerHalf, const Hou
     const double latitude = (in.latitudeRad == 0.0) ? PlacidusEquatorLatitude : in.latitudeRad;
     const double k = lowerHalf ? 1.0 : -1.0;
     const double poleFactor = std::tan(in.obliquityRad) * std::tan(latitude);
+    const double share = 1.0 / divisor;  // a division's wait in every step would cost more
     double ra = startRaRad;
     double previousArc = 0;
     for (int step = 0; step < MaxPlacidusSteps; ++step) {
         // Semi-arc of the point at right ascension ra: diurnal above, nocturnal below.
         const double semiArc = ArcCos(k * PhasorOfRad(ra).s * poleFactor);
-        ra = lowerHalf ? in.ramcRad + Pi - semiArc / divisor : in.ramcRad + semiArc / divisor;
+        ra = lowerHalf ? in.ramcRad + Pi - semiArc * share : in.ramcRad + semiArc * share;
         if (step > 0 && std::fabs(semiArc - previousArc) < PlacidusTolerance) break;
         previousArc = semiArc;
     }
