@@ -3,6 +3,7 @@
 // per multiple is much cheaper than a sine per term.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
 
@@ -43,16 +44,40 @@ inline constexpr double SinSeries[] = {
 inline constexpr double SmallCosSeries[] = {1.0, -1.0 / 2, 1.0 / 24, -1.0 / 720};
 inline constexpr double SmallSinSeries[] = {1.0, -1.0 / 6, 1.0 / 120, -1.0 / 5040};
 
+// y^K for K a power of two, by squaring.
+template <std::size_t K>
+inline double PowerOfTwoPower(double y) {
+    if constexpr (K == 1) {
+        return y;
+    } else {
+        const double half = PowerOfTwoPower<K / 2>(y);
+        return half * half;
+    }
+}
+
+// The sum of c[First + n] y^n for n < Count by Estrin's scheme: the lower terms plus y^H times the
+// upper ones, H the largest power of two below Count, each part split again. The sum then takes
+// about log2(Count) dependent steps where Horner's rule takes Count, and the Kepler and Placidus
+// iterations wait on every step of their sines and cosines.
+template <std::size_t First, std::size_t Count, std::size_t N>
+inline double PolynomialPart(const double (&c)[N], double y) {
+    if constexpr (Count == 1) {
+        return c[First];
+    } else {
+        constexpr std::size_t H = std::bit_floor(Count - 1);
+        return PolynomialPart<First, H>(c, y) +
+               PowerOfTwoPower<H>(y) * PolynomialPart<First + H, Count - H>(c, y);
+    }
+}
+
 template <std::size_t N>
-inline double Horner(const double (&coefficients)[N], double y) {
-    double sum = coefficients[N - 1];
-    for (std::size_t n = N - 1; n-- > 0;) sum = sum * y + coefficients[n];
-    return sum;
+inline double Polynomial(const double (&coefficients)[N], double y) {
+    return PolynomialPart<0, N>(coefficients, y);
 }
 
 inline Phasor OctantPhasor(double x) {
     const double y = x * x;
-    return {Horner(CosSeries, y), x * Horner(SinSeries, y)};
+    return {Polynomial(CosSeries, y), x * Polynomial(SinSeries, y)};
 }
 // p turned on by quarter right angles.
 inline Phasor TurnedByQuarters(Phasor p, long long quarter) {
@@ -105,8 +130,8 @@ inline Phasor PhasorOfRad(double rad) {
 // two, at a fraction of their cost.
 inline Phasor SmallTurn(double rad) {
     const double r2 = rad * rad;
-    return {detail::Horner(detail::SmallCosSeries, r2),
-            rad * detail::Horner(detail::SmallSinSeries, r2)};
+    return {detail::Polynomial(detail::SmallCosSeries, r2),
+            rad * detail::Polynomial(detail::SmallSinSeries, r2)};
 }
 inline constexpr double SmallTurnLimitRad = 0.01;
 
