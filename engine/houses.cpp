@@ -60,15 +60,67 @@ void OppositeHouses(HouseCusps& c) {
     for (int h = 7; h <= 12; ++h) c[h] = Norm360(c[h - 6] + 180.0);
 }
 
+// Where one Placidus cusp's iteration starts, and which share of which semi-arc it takes.
+struct PlacidusStart {
+    double raRad, divisor;
+    bool lowerHalf;
+};
+
+// The iteration of PlacidusCusp for several cusps side by side. Each cusp goes through exactly
+// its own steps; run together, their independent chains of sines and arc cosines overlap in the
+// processor instead of each waiting for the last.
+template <std::size_t N>
+std::array<double, N> PlacidusCusps(const std::array<PlacidusStart, N>& starts,
+                                    const HouseInputs& in) {
+    const double latitude = (in.latitudeRad == 0.0) ? PlacidusEquatorLatitude : in.latitudeRad;
+    const double poleFactor = std::tan(in.obliquityRad) * std::tan(latitude);
+    struct Lane {
+        double ra, share, k, previousArc;
+        bool lowerHalf, settled;
+    };
+    std::array<Lane, N> lanes;
+    for (std::size_t i = 0; i < N; ++i) {
+        const PlacidusStart& s = starts[i];
+        // The divisor's reciprocal: a division's wait in every step would cost more.
+        lanes[i] = {s.raRad, 1.0 / s.divisor, s.lowerHalf ? 1.0 : -1.0, 0, s.lowerHalf, false};
+    }
+    std::size_t unsettled = N;
+    for (int step = 0; step < MaxPlacidusSteps && unsettled > 0; ++step) {
+        for (Lane& lane : lanes) {
+            if (lane.settled) continue;
+            // Semi-arc of the point at right ascension ra: diurnal above, nocturnal below.
+            const double semiArc = ArcCos(lane.k * PhasorOfRad(lane.ra).s * poleFactor);
+            lane.ra = lane.lowerHalf ? in.ramcRad + Pi - semiArc * lane.share
+                                     : in.ramcRad + semiArc * lane.share;
+            if (step > 0 && std::fabs(semiArc - lane.previousArc) < PlacidusTolerance) {
+                lane.settled = true;
+                --unsettled;
+            }
+            lane.previousArc = semiArc;
+        }
+    }
+    std::array<double, N> cusps;
+    for (std::size_t i = 0; i < N; ++i) {
+        const double ra = lanes[i].ra;
+        cusps[i] = QuadrantAngle(std::sin(ra), std::cos(ra) * std::cos(in.obliquityRad));
+    }
+    return cusps;
+}
+
 HouseCusps Placidus(const HouseInputs& in) {
     HouseCusps c{};
     const double ramc = in.ramcRad;
+    const std::array<double, 4> between = PlacidusCusps<4>({{{ramc + DegToRad(30), 3.0, false},
+                                                             {ramc + DegToRad(60), 1.5, false},
+                                                             {ramc + DegToRad(120), 1.5, true},
+                                                             {ramc + DegToRad(150), 3.0, true}}},
+                                                           in);
     c[1] = in.ascendantDeg;
     c[4] = Norm360(in.midheavenDeg + 180.0);
-    c[5] = Norm360(PlacidusCusp(ramc + DegToRad(30), 3.0, false, in) + 180.0);
-    c[6] = Norm360(PlacidusCusp(ramc + DegToRad(60), 1.5, false, in) + 180.0);
-    c[2] = PlacidusCusp(ramc + DegToRad(120), 1.5, true, in);
-    c[3] = PlacidusCusp(ramc + DegToRad(150), 3.0, true, in);
+    c[5] = Norm360(between[0] + 180.0);
+    c[6] = Norm360(between[1] + 180.0);
+    c[2] = between[2];
+    c[3] = between[3];
     OppositeHouses(c);
     return c;
 }
@@ -179,20 +231,7 @@ HouseCusps CuspsByHouse(char system, const HouseInputs& in) {
 }  // namespace
 
 double PlacidusCusp(double startRaRad, double divisor, bool lowerHalf, const HouseInputs& in) {
-    const double latitude = (in.latitudeRad == 0.0) ? PlacidusEquatorLatitude : in.latitudeRad;
-    const double k = lowerHalf ? 1.0 : -1.0;
-    const double poleFactor = std::tan(in.obliquityRad) * std::tan(latitude);
-    const double share = 1.0 / divisor;  // a division's wait in every step would cost more
-    double ra = startRaRad;
-    double previousArc = 0;
-    for (int step = 0; step < MaxPlacidusSteps; ++step) {
-        // Semi-arc of the point at right ascension ra: diurnal above, nocturnal below.
-        const double semiArc = ArcCos(k * PhasorOfRad(ra).s * poleFactor);
-        ra = lowerHalf ? in.ramcRad + Pi - semiArc * share : in.ramcRad + semiArc * share;
-        if (step > 0 && std::fabs(semiArc - previousArc) < PlacidusTolerance) break;
-        previousArc = semiArc;
-    }
-    return QuadrantAngle(std::sin(ra), std::cos(ra) * std::cos(in.obliquityRad));
+    return PlacidusCusps<1>({{{startRaRad, divisor, lowerHalf}}}, in)[0];
 }
 
 CuspArray HouseCuspsOf(char system, const HouseInputs& in) {
