@@ -35,8 +35,7 @@ double HelioLongitudeOf(const Vector3& pointKm) {
     return Norm360(LongitudeOfRect(pointKm[0], pointKm[1]));
 }
 
-PlanetPlace PlaceOf(const OrbitElements& planet, const Vector3& earthKm, Detail detail) {
-    const Vector3 point = OrbitPoint(planet);
+PlanetPlace PlaceOf(const Vector3& point, const Vector3& earthKm, Detail detail) {
     if (detail == Detail::GeocentricOnly) return {GeoLongitude(point, earthKm), 0, 0};
     const GeoPosition geo = HelioToGeo(point, earthKm);
     return {geo.longitudeDeg, geo.latitudeDeg, HelioLongitudeOf(point)};
@@ -44,32 +43,39 @@ PlanetPlace PlaceOf(const OrbitElements& planet, const Vector3& earthKm, Detail 
 
 // The Earth, Mercury, Venus and Mars from the inner-planet table (T from J2000).
 void InnerPlanetPlaces(double t2000, Detail detail, PlanetPlaces& places) {
-    const OrbitElements earthOrbit = InnerElements(InnerRow::Earth, t2000);
-    const Vector3 earth = OrbitPoint(earthOrbit);
+    constexpr Body bodies[] = {Sun, Mercury, Venus, Mars};  // the Sun's row is the Earth
+    const std::array<Vector3, 4> points = OrbitPoints<4>(
+        {InnerElements(InnerRow::Earth, t2000), InnerElements(InnerRow::Mercury, t2000),
+         InnerElements(InnerRow::Venus, t2000), InnerElements(InnerRow::Mars, t2000)});
+    const Vector3& earth = points[0];
     if (detail == Detail::Full) places[Sun].helioLongitudeDeg = HelioLongitudeOf(earth);
-    const std::pair<Body, InnerRow> planets[] = {
-        {Mercury, InnerRow::Mercury}, {Venus, InnerRow::Venus}, {Mars, InnerRow::Mars}};
-    for (const auto& [body, row] : planets)
-        places[body] = PlaceOf(InnerElements(row, t2000), earth, detail);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        places[bodies[i]] = PlaceOf(points[i], earth, detail);
 }
 
 // Jupiter to Pluto, seen from the Earth of the outer-planet table's Sun row (T from 1900).
 // dayNumber carries Pluto's 1950 equinox to the equinox of the day.
 void OuterPlanetPlaces(double t, double dayNumber, Detail detail, PlanetPlaces& places) {
     const PerturbationArguments arguments(t);
-    const Vector3 earth = OrbitPoint(OuterElements(OuterRow::Sun, t, arguments));
-    const std::pair<Body, OuterRow> planets[] = {{Jupiter, OuterRow::Jupiter},
-                                                 {Saturn, OuterRow::Saturn},
-                                                 {Uranus, OuterRow::Uranus},
-                                                 {Neptune, OuterRow::Neptune}};
-    for (const auto& [body, row] : planets) {
-        OuterCorrections corrections;
-        PlanetPlace place = PlaceOf(OuterElements(row, t, arguments, &corrections), earth, detail);
+    // The Sun's row first: it is the Earth.
+    constexpr std::pair<Body, OuterRow> rows[] = {{Sun, OuterRow::Sun},
+                                                  {Jupiter, OuterRow::Jupiter},
+                                                  {Saturn, OuterRow::Saturn},
+                                                  {Uranus, OuterRow::Uranus},
+                                                  {Neptune, OuterRow::Neptune}};
+    std::array<OrbitElements, 5> orbits;
+    std::array<OuterCorrections, 5> corrections;
+    for (std::size_t i = 0; i < orbits.size(); ++i)
+        orbits[i] = OuterElements(rows[i].second, t, arguments, &corrections[i]);
+    const std::array<Vector3, 5> points = OrbitPoints(orbits);
+    const Vector3& earth = points[0];
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        PlanetPlace place = PlaceOf(points[i], earth, detail);
         // Uranus's and Neptune's heliocentric-longitude terms shift both longitudes.
-        const double shift = corrections.helioLongitudeDeg;
+        const double shift = corrections[i].helioLongitudeDeg;
         place.longitudeDeg = Norm360(place.longitudeDeg + shift);
         place.helioLongitudeDeg = Norm360(place.helioLongitudeDeg + shift);
-        places[body] = place;
+        places[rows[i].first] = place;
     }
 
     const PlutoHelio pluto = PlutoSeries(t);

@@ -88,22 +88,48 @@ double Sum(std::span<const PerturbationTerm> terms, const PerturbationArguments&
     return sum;
 }
 
-}  // namespace
-
-Vector3 OrbitPoint(const OrbitElements& el) {
-    const double e = el.eccentricity, m = el.meanAnomalyDeg;
+// cos E and sin E of the eccentric anomaly of each orbit: Newton's method on Kepler's equation
+// from E = M, each orbit stopping on its own step.
+template <std::size_t N>
+std::array<Phasor, N> EccentricAnomalies(const std::array<OrbitElements, N>& orbits) {
     const double degPerRad = 180.0 / Pi;
-    double anomaly = m;
-    Phasor x = PhasorOfDeg(anomaly);  // cos E, sin E
-    for (int n = 0; n < KeplerIterationLimit; ++n) {
-        const double next = anomaly - (anomaly - e * degPerRad * x.s - m) / (1.0 - e * x.c);
-        const double step = next - anomaly;
-        // The pair of the next E: the last pair turned by the step when it is small.
-        const double stepRad = step * (Pi / 180.0);
-        x = std::fabs(stepRad) < SmallTurnLimitRad ? x * SmallTurn(stepRad) : PhasorOfDeg(next);
-        anomaly = next;
-        if (std::fabs(step) < KeplerTolerance) break;
+    struct Lane {
+        double e, m, anomaly;
+        Phasor x;  // cos E, sin E
+        bool settled;
+    };
+    std::array<Lane, N> lanes;
+    for (std::size_t i = 0; i < N; ++i) {
+        const double m = orbits[i].meanAnomalyDeg;
+        lanes[i] = {orbits[i].eccentricity, m, m, PhasorOfDeg(m), false};
     }
+    std::size_t unsettled = N;
+    for (int n = 0; n < KeplerIterationLimit && unsettled > 0; ++n) {
+        for (Lane& lane : lanes) {
+            if (lane.settled) continue;
+            const double e = lane.e, anomaly = lane.anomaly;
+            const double next =
+                anomaly - (anomaly - e * degPerRad * lane.x.s - lane.m) / (1.0 - e * lane.x.c);
+            const double step = next - anomaly;
+            // The pair of the next E: the last pair turned by the step when it is small.
+            const double stepRad = step * (Pi / 180.0);
+            lane.x = std::fabs(stepRad) < SmallTurnLimitRad ? lane.x * SmallTurn(stepRad)
+                                                            : PhasorOfDeg(next);
+            lane.anomaly = next;
+            if (std::fabs(step) < KeplerTolerance) {
+                lane.settled = true;
+                --unsettled;
+            }
+        }
+    }
+    std::array<Phasor, N> anomalies;
+    for (std::size_t i = 0; i < N; ++i) anomalies[i] = lanes[i].x;
+    return anomalies;
+}
+
+// The point of the orbit at the eccentric anomaly x, turned onto the ecliptic.
+Vector3 PointAtAnomaly(const OrbitElements& el, Phasor x) {
+    const double e = el.eccentricity;
     const double radius = el.semiMajorAxisKm * (1.0 - e * x.c);
     // True anomaly: 2 atan(sqrt((1 + e) / (1 - e)) tan(E / 2)), taken as its cosine and sine
     // (cos E - e, sqrt(1 - e^2) sin E) / (1 - e cos E), which needs no further arc tangent.
@@ -118,6 +144,22 @@ Vector3 OrbitPoint(const OrbitElements& el) {
     return {radius * (u.c * node.c - inPlaneY * node.s),
             radius * (u.c * node.s + inPlaneY * node.c), radius * u.s * i.s};
 }
+
+}  // namespace
+
+Vector3 OrbitPoint(const OrbitElements& el) {
+    return PointAtAnomaly(el, EccentricAnomalies<1>({el})[0]);
+}
+
+template <std::size_t N>
+std::array<Vector3, N> OrbitPoints(const std::array<OrbitElements, N>& orbits) {
+    const std::array<Phasor, N> anomalies = EccentricAnomalies(orbits);
+    std::array<Vector3, N> points;
+    for (std::size_t i = 0; i < N; ++i) points[i] = PointAtAnomaly(orbits[i], anomalies[i]);
+    return points;
+}
+template std::array<Vector3, 4> OrbitPoints(const std::array<OrbitElements, 4>&);
+template std::array<Vector3, 5> OrbitPoints(const std::array<OrbitElements, 5>&);
 
 HelioPosition SolveOrbit(const OrbitElements& el) {
     HelioPosition p;

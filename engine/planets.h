@@ -39,6 +39,11 @@ struct GeoPosition {
 // Kepler's equation by Newton's method from E = M, then the point of the orbit turned onto the
 // ecliptic: rectangular ecliptic coordinates in kilometres.
 Vector3 OrbitPoint(const OrbitElements& elements);
+// The same for several orbits side by side (made for N = 4 and 5, the inner and the outer
+// planets with their Earth): each orbit goes through exactly its own steps, and the independent
+// iterations overlap in the processor instead of each waiting for the last.
+template <std::size_t N>
+std::array<Vector3, N> OrbitPoints(const std::array<OrbitElements, N>& orbits);
 // The same with its heliocentric longitude [0, 360), latitude and radius.
 HelioPosition SolveOrbit(const OrbitElements& elements);
 
