@@ -15,7 +15,8 @@ double Sine(double deg) {
 constexpr double ArcSecPerDeg = 3600.0;
 constexpr double LatitudeMainTermArcSec = 18519.7;
 
-// The mean arguments of the date, each normalised to [0, 360) (degrees).
+// The mean arguments of the date (degrees), normalised to [0, 360) except the two anomalies, which
+// only their phasors use: PhasorOfDeg reduces any angle exactly by quarter turns.
 struct MoonArguments {
     double moonLongitude;  // L'
     double moonAnomaly;    // l
@@ -29,10 +30,10 @@ struct MoonArguments {
 MoonArguments ArgumentsAt(double t) {
     MoonArguments a{};
     a.moonLongitude = Norm360(270.434164 + 481267.883142 * t - 0.001133 * t * t);
-    a.moonAnomaly = Norm360(296.104608 + 477198.849108 * t + 0.009192 * t * t);
+    a.moonAnomaly = 296.104608 + 477198.849108 * t + 0.009192 * t * t;
     a.node = Norm360(259.183275 - 1934.142008 * t + 0.002078 * t * t);
     a.sunLongitude = Norm360(279.696678 + 36000.768925 * t + 0.000303 * t * t);
-    a.sunAnomaly = Norm360(358.475833 + 35999.04975 * t - 0.00015 * t * t);
+    a.sunAnomaly = 358.475833 + 35999.04975 * t - 0.00015 * t * t;
     a.elongation = Norm360(a.moonLongitude - a.sunLongitude);
     a.latitudeArg = Norm360(a.moonLongitude - a.node);
     return a;

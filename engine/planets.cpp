@@ -204,10 +204,11 @@ OrbitElements InnerElements(InnerRow row, double t2000) {
 }
 
 PerturbationArguments::PerturbationArguments(double t) : nu_(t / 5.0 + 0.1) {
-    const Phasor p = PhasorOfDeg(Norm360(237.47555 + 3034.9061 * t));
-    const Phasor q = PhasorOfDeg(Norm360(265.91650 + 1222.1139 * t));
-    const Phasor s = PhasorOfDeg(Norm360(243.51721 + 428.4677 * t));
-    const Phasor g = PhasorOfDeg(Norm360(83.76922 + 218.4901 * t));
+    // PhasorOfDeg reduces any angle exactly by quarter turns: no Norm360 needed first.
+    const Phasor p = PhasorOfDeg(237.47555 + 3034.9061 * t);
+    const Phasor q = PhasorOfDeg(265.91650 + 1222.1139 * t);
+    const Phasor s = PhasorOfDeg(243.51721 + 428.4677 * t);
+    const Phasor g = PhasorOfDeg(83.76922 + 218.4901 * t);
     const Phasor pBar = Conjugate(p), qBar = Conjugate(q), sBar = Conjugate(s);
     const Phasor q2 = q * q, q3 = q2 * q, s2 = s * s, g2 = g * g;
 

@@ -73,7 +73,7 @@ double LongPeriodTerms(double t) {
 double SunPosition(double t) {
     const double meanLongitude = 279.6966778 + 36000.0 * t + (2768.13 * t + 1.089 * t * t) / 3600.0;
     const double meanAnomaly = 358.4758333 + 35999.0 * t + (179.1 * t - 0.54 * t * t) / 3600.0;
-    const Harmonics<MaxSunMultiple> g(Norm360(meanAnomaly));
+    const Harmonics<MaxSunMultiple> g(meanAnomaly);  // reduced exactly by PhasorOfDeg
 
     const double arcSec = EquationOfCentre(t, g) + PlanetaryPerturbations(t, g) +
                           LunarPerturbations(t, g) + LongPeriodTerms(t);
