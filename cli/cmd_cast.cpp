@@ -1,256 +1,16 @@
 // talvorin-cli cast: cast one chart and print it as a JSON object.
-#include <unistd.h>
-
-#include <algorithm>
-#include <cctype>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
-#include <optional>
-#include <regex>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "app/program_files.h"
-#include "cli/args.h"
+#include "cli/cast_options.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
-#include "common/calendar.h"
-#include "common/text_file.h"
-#include "dialogs/chart_data_check.h"
-#include "dialogs/option_files.h"
-#include "engine/cast_chart.h"
+#include "engine/chart_state.h"
 
 namespace talvorin::cli {
 
 namespace {
-
-constexpr int ExitDone = 0, ExitFileProblem = 1, ExitRefused = 2;
-
-const std::vector<std::string> CastFlags = {"helio", "declination", "now"};
-const std::vector<std::string> CastOptions = {"date",  "time",  "zone",  "lon",         "lat",
-                                              "event", "house", "helio", "declination", "option",
-                                              "now",   "clock", "folder"};
-
-// A refusal of the command line, with the lines to print.
-struct Refusal {
-    Refusal(std::string line) : lines{std::move(line)} {}
-    explicit Refusal(const MessageList& messages) {
-        for (const Message& m : messages) lines.push_back(m.title + " " + m.text);
-    }
-    std::vector<std::string> lines;
-};
-
-struct CastRequest {
-    ChartChoices choices;
-    EnteredMoment entered;
-    std::optional<LocalDateTime> clock;  // --clock, for the running clock
-    std::vector<std::pair<int, float>> optionOverrides;
-    std::string folder;
-};
-
-bool WholeNumber(const std::string& text, int& value) {
-    if (text.empty() || text.size() > 9) return false;
-    for (char c : text) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    }
-    value = std::atoi(text.c_str());
-    return true;
-}
-
-bool FullNumber(const std::string& text, double& value) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(value);
-}
-
-// "YYYY-MM-DD" into the year, month and day boxes (their ranges are the dialog's checks).
-std::optional<Refusal> ParseDate(const std::string& text, ChartDataTexts& texts) {
-    std::smatch m;
-    static const std::regex form(R"((\d{1,4})-(\d{1,2})-(\d{1,2}))");
-    if (!std::regex_match(text, m, form)) {
-        return Refusal{"--date '" + text + "' is not YYYY-MM-DD"};
-    }
-    texts.Year = m[1], texts.Month = m[2], texts.Day = m[3];
-    return std::nullopt;
-}
-
-// "HH:MM" on the 24-hour clock into the hour box of the 12-hour dial, the P.M. button and the
-// minute box.
-std::optional<Refusal> ParseTime(const std::string& text, ChartDataTexts& texts) {
-    std::smatch m;
-    static const std::regex form(R"((\d{1,2}):(\d{2}))");
-    if (!std::regex_match(text, m, form)) return Refusal{"--time '" + text + "' is not HH:MM"};
-    const int hour = std::stoi(m[1]);
-    // The 24-hour form is the command line's own; the dialog's hour box holds 1 to 12.
-    if (hour > 23) return Refusal{"--time: the hour must be 0 to 23"};
-    texts.Hour = std::to_string(hour % 12 == 0 ? 12 : hour % 12);
-    texts.Pm = hour >= 12;
-    texts.Minute = m[2];
-    return std::nullopt;
-}
-
-// "74w00" / "40n43": degrees, the direction letter, minutes, into the two boxes and the
-// direction button.
-std::optional<Refusal> ParseCoordinate(const std::string& option, const std::string& text,
-                                       const char* letters, std::string& degrees,
-                                       std::string& minutes, bool& negative) {
-    std::smatch m;
-    const std::regex form(std::string(R"((\d{1,3})([)") + letters + R"(])(\d{1,2}))",
-                          std::regex::icase);
-    if (!std::regex_match(text, m, form)) {
-        return Refusal{"--" + option + " '" + text + "' is not degrees, " +
-                       (option == "lon" ? "w or e" : "n or s") + ", minutes (as " +
-                       (option == "lon" ? "74w00" : "40n43") + ")"};
-    }
-    degrees = m[1], minutes = m[3];
-    const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(m[2].str()[0])));
-    negative = letter == 'w' || letter == 's';
-    return std::nullopt;
-}
-
-std::optional<Refusal> ParseClock(const std::string& text, LocalDateTime& clock) {
-    std::smatch m;
-    static const std::regex form(R"((\d{1,4})-(\d{1,2})-(\d{1,2})T(\d{1,2}):(\d{2}):(\d{2}))");
-    if (!std::regex_match(text, m, form)) {
-        return Refusal{"--clock '" + text + "' is not YYYY-MM-DDTHH:MM:SS"};
-    }
-    clock = {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]),
-             std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6])};
-    if (!IsValidDate(clock.year, clock.month, clock.day) || clock.hour > 23 || clock.minute > 59 ||
-        clock.second > 59) {
-        return Refusal{"--clock: " + text + " is not a moment of the calendar"};
-    }
-    return std::nullopt;
-}
-
-std::optional<Refusal> ParseOptionOverride(const std::string& text, CastRequest& request) {
-    const auto eq = text.find('=');
-    int index = 0;
-    double value = 0;
-    if (eq == std::string::npos || !WholeNumber(text.substr(0, eq), index) ||
-        !FullNumber(text.substr(eq + 1), value)) {
-        return Refusal{"--option '" + text + "' is not N=VALUE"};
-    }
-    if (index < 1 || index > ProgramOptions::Count) {
-        return Refusal{"--option: N must be 1 to " + std::to_string(ProgramOptions::Count)};
-    }
-    request.optionOverrides.emplace_back(index, static_cast<float>(value));
-    return std::nullopt;
-}
-
-// The election data from the command line. The forms of the options are the command line's own;
-// their values fill the data dialog's boxes and are checked and stored by the dialog's own code,
-// so that both refuse the same data.
-std::optional<Refusal> ParseElection(const Args& args, CastRequest& request) {
-    for (const char* required : {"date", "time", "zone", "lon", "lat"}) {
-        if (!args.Has(required)) {
-            return Refusal{std::string("--") + required + " is needed (or --now)"};
-        }
-    }
-    ChartDataTexts texts;
-    if (auto r = ParseDate(args.Get("date"), texts)) return r;
-    if (auto r = ParseTime(args.Get("time"), texts)) return r;
-    double zone = 0;
-    if (!FullNumber(args.Get("zone"), zone)) {
-        return Refusal{"--zone '" + args.Get("zone") + "' is not a number of hours"};
-    }
-    texts.Zone = args.Get("zone");
-    if (auto r = ParseCoordinate("lon", args.Get("lon"), "we", texts.LongDeg, texts.LongMin,
-                                 texts.West)) {
-        return r;
-    }
-    if (auto r = ParseCoordinate("lat", args.Get("lat"), "ns", texts.LatDeg, texts.LatMin,
-                                 texts.South)) {
-        return r;
-    }
-    texts.Event = args.Get("event");
-
-    EnteredMoment& e = request.entered;
-    const MessageList refused = StoreChartData(texts, request.choices.HouseSystemCode, e);
-    if (!refused.empty()) return Refusal(refused);
-
-    // Beyond the dialog's checks: the days that the calendar skipped in October 1582 would be
-    // cast as days of the Julian calendar after its end, and a latitude beyond the pole (which
-    // Meridian and Morinus houses let through) is no place on the Earth.
-    if (!IsValidDate(e.Year, e.Month, e.Day)) {
-        return Refusal{"--date: " + args.Get("date") + " is not a day of the calendar"};
-    }
-    if (e.LatitudeDegrees > 90 || (e.LatitudeDegrees == 90 && e.LatitudeMinutes > 0)) {
-        return Refusal{"--lat: the degrees must be 0 to 90"};
-    }
-    return std::nullopt;
-}
-
-bool Listed(const std::vector<std::string>& list, const std::string& name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
-
-// The first --name on the line that cast does not know, if any.
-std::optional<std::string> UnknownOption(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string word = argv[i];
-        if (word.rfind("--", 0) != 0) continue;
-        const auto eq = word.find('=');
-        const std::string name = word.substr(2, eq == std::string::npos ? eq : eq - 2);
-        if (!Listed(CastOptions, name)) return name;
-        if (eq == std::string::npos && !Listed(CastFlags, name)) ++i;  // its value follows
-    }
-    return std::nullopt;
-}
-
-std::optional<Refusal> ParseRequest(int argc, char** argv, CastRequest& request) {
-    Args args;
-    if (auto error = Args::Parse(argc, argv, 1, CastFlags, args)) return Refusal{*error};
-    if (!args.Positional().empty()) {
-        return Refusal{"unexpected word '" + args.Positional().front() + "'"};
-    }
-    if (auto name = UnknownOption(argc, argv)) return Refusal{"unknown option --" + *name};
-
-    const std::string house = args.Get("house", "P");
-    if (house.size() != 1 || std::string("PRKCOEMI").find(house[0]) == std::string::npos) {
-        return Refusal{"--house must be one of P R K C O E M I"};
-    }
-    request.choices.HouseSystemCode = house[0];
-    request.choices.HelioChart = args.Has("helio");
-    request.choices.DeclinationChart = args.Has("declination");
-    request.choices.ClockRunning = args.Has("now");
-    for (const auto& text : args.All("option")) {
-        if (auto r = ParseOptionOverride(text, request)) return r;
-    }
-    request.folder = args.Get("folder");
-
-    if (request.choices.ClockRunning) {
-        if (args.Has("clock")) {
-            LocalDateTime clock;
-            if (auto r = ParseClock(args.Get("clock"), clock)) return r;
-            request.clock = clock;
-        }
-        return std::nullopt;
-    }
-    if (args.Has("clock")) return Refusal{"--clock goes with --now"};
-    return ParseElection(args, request);
-}
-
-std::string ExecutableFolder() {
-    char path[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return ".";
-    std::string text(path, static_cast<std::size_t>(n));
-    const auto slash = text.rfind('/');
-    return slash == std::string::npos ? "." : text.substr(0, slash);
-}
-
-LocalDateTime SystemLocalTime() {
-    const std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-            local.tm_hour,        local.tm_min,     local.tm_sec};
-}
 
 std::vector<double> BodyValues(const BodyArray& a) {
     return {a.begin() + 1, a.end()};
@@ -297,38 +57,13 @@ std::string ChartJson(const ChartState& c) {
     return json.Finish();
 }
 
-int Refused(const Refusal& refusal) {
-    for (const std::string& line : refusal.lines) {
-        std::fprintf(stderr, "talvorin-cli cast: %s\n", line.c_str());
-    }
-    return ExitRefused;
-}
-
 }  // namespace
 
 int RunCast(int argc, char** argv) {
-    CastRequest request;
-    if (auto refusal = ParseRequest(argc, argv, request)) return Refused(*refusal);
-    const std::string folder = request.folder.empty() ? ExecutableFolder() : request.folder;
-
-    ProgramOptions options;
-    if (std::string error = LoadProgramOptions(folder, options); !error.empty()) {
-        std::fprintf(stderr, "talvorin-cli cast: %s\n", error.c_str());
-        return ExitFileProblem;
-    }
-    for (auto [index, value] : request.optionOverrides) options[index] = value;
-    DataTables tables;
-    if (std::string error = LoadDataFiles(folder, tables); !error.empty()) {
-        std::fprintf(stderr, "talvorin-cli cast: %s\n", error.c_str());
-        return ExitFileProblem;
-    }
-
-    const RegionalSettings regional;
-    const CastContext context{options, regional, tables, request.clock.value_or(SystemLocalTime()),
-                              folder};
+    CastInputs in;
+    if (auto failure = ReadCastInputs(argc, argv, {}, in)) return Report("cast", *failure);
     ChartState chart;
-    const MessageList refused = CastChart(request.choices, request.entered, context, chart);
-    if (!refused.empty()) return Refused(Refusal(refused));
+    if (auto failure = CastInputsChart(in, chart)) return Report("cast", *failure);
     const std::string json = ChartJson(chart);
     std::fwrite(json.data(), 1, json.size(), stdout);
     return ExitDone;

@@ -58,6 +58,12 @@ TEST_F(CliWheel, RefusesBadCommandLines) {
         Cli(QStringList{"wheel", "--out", dir.filePath("w.png"), "--size", "9x9"} + kMoment).status,
         2);
     EXPECT_EQ(Cli({"wheel", "--out", dir.filePath("w.png"), "--date", "2026-02-30"}).status, 2);
+    // The moment goes through the data dialog's checks, as in cast.
+    const CliRun badDate = Cli(QStringList{"wheel", "--out", dir.filePath("w.png")} + kMoment +
+                               QStringList{"--date", "2026-02-30"});
+    EXPECT_EQ(badDate.status, 2);
+    EXPECT_TRUE(badDate.err.contains("Error in election data. Please correct."))
+        << badDate.err.toStdString();
     EXPECT_EQ(Cli(QStringList{"wheel", "--out", "/nonexistent/folder/w.png"} + kMoment).status, 1);
 }
 
