@@ -156,7 +156,7 @@ void ComputeBodies(ChartState& chart) {
     PlaceDerivedBodies(chart);
     PlacePlanets(chart, t, t2000, obliquity);
     chart.NextDayLongitude[Sun] = Norm360(SunPosition(t + OneDayInCenturies));
-    chart.NextDayLongitude[Moon] = MoonPosition(t + OneDayInCenturies).longitudeDeg;
+    chart.NextDayLongitude[Moon] = MoonLongitude(t + OneDayInCenturies);
 }
 
 void ComputeChiron(ChartState& chart, const DataTables& tables) {

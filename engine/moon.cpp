@@ -75,7 +75,24 @@ double NutationOf(const MoonHarmonics& h, Phasor node, Phasor sun, Phasor moon) 
     return arcSec / ArcSecPerDeg;
 }
 
+// The longitude series (degrees) and the apparent longitude [0, 360).
+struct MoonLongitudeParts {
+    double seriesDeg, longitudeDeg;
+};
+MoonLongitudeParts LongitudeParts(const MoonArguments& a, const MoonHarmonics& h, Phasor node,
+                                  Phasor sun) {
+    const double seriesDeg = SeriesArcSec(MoonLongitudeTerms, h) / ArcSecPerDeg;
+    const double nutation = NutationOf(h, node, sun, PhasorOfDeg(a.moonLongitude));
+    return {seriesDeg, Norm360(a.moonLongitude + nutation + seriesDeg)};
+}
+
 }  // namespace
+
+double MoonLongitude(double t) {
+    const MoonArguments a = ArgumentsAt(t);
+    return LongitudeParts(a, MoonHarmonics(a), PhasorOfDeg(a.node), PhasorOfDeg(a.sunLongitude))
+        .longitudeDeg;
+}
 
 MoonResult MoonPosition(double t) {
     const MoonArguments a = ArgumentsAt(t);
@@ -88,12 +105,11 @@ MoonResult MoonPosition(double t) {
     result.meanNodeDeg = a.node;
     result.trueNodeDeg = TrueNodeOf(a, h, sunFromNode * sunFromNode);
 
-    const double longitudeSeriesDeg = SeriesArcSec(MoonLongitudeTerms, h) / ArcSecPerDeg;
-    const double nutation = NutationOf(h, node, sun, PhasorOfDeg(a.moonLongitude));
-    result.longitudeDeg = Norm360(a.moonLongitude + nutation + longitudeSeriesDeg);
+    const MoonLongitudeParts longitude = LongitudeParts(a, h, node, sun);
+    result.longitudeDeg = longitude.longitudeDeg;
 
     // The latitude argument S carries the longitude perturbations (Brown's relation).
-    const double s = a.latitudeArg + longitudeSeriesDeg + 0.114 * h.f[2].s + 0.15 * h.lp[1].s;
+    const double s = a.latitudeArg + longitude.seriesDeg + 0.114 * h.f[2].s + 0.15 * h.lp[1].s;
     result.latitudeDeg =
         (LatitudeMainTermArcSec * Sine(s) + SeriesArcSec(MoonLatitudeTerms, h)) / ArcSecPerDeg;
     return result;

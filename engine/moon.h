@@ -26,5 +26,7 @@ struct MoonResult {
 
 // The Moon at T (Julian centuries from JD 2415020.0).
 MoonResult MoonPosition(double t);
+// Its longitude alone, as the next day's position needs it.
+double MoonLongitude(double t);
 
 }  // namespace talvorin
