@@ -10,8 +10,9 @@ degree 0 to 360 (360 repeats 0), one number per line, CR LF.
     tools/make_almuten_tables.py [DATA_DIR]          write the four files (default: data/)
     tools/make_almuten_tables.py --check DATA_DIR    exit 1 when a committed file differs
 """
-import pathlib
 import sys
+
+from generated_files import number_lines, write_or_check
 
 # Body indices of the chart record.
 SUN, MERCURY, VENUS, MARS, JUPITER, SATURN, MOON = 1, 2, 3, 4, 5, 6, 10
@@ -80,22 +81,8 @@ def tables():
 
 
 def main(argv):
-    check = "--check" in argv
-    args = [a for a in argv if a != "--check"]
-    folder = pathlib.Path(args[0] if args else pathlib.Path(__file__).parent.parent / "data")
-    stale = []
-    for name, values in tables().items():
-        data = "".join(f"{v}\r\n" for v in values).encode("ascii")
-        path = folder / name
-        if check:
-            if not path.exists() or path.read_bytes() != data:
-                stale.append(name)
-        else:
-            path.write_bytes(data)
-    if stale:
-        print("differs from tools/make_almuten_tables.py: " + ", ".join(stale))
-        return 1
-    return 0
+    files = {name: number_lines(values) for name, values in tables().items()}
+    return write_or_check(argv, files, __file__)
 
 
 if __name__ == "__main__":

@@ -8,8 +8,9 @@ line is for; the program reads only the field. Lines end with CR LF.
     tools/make_options_files.py [DATA_DIR]          write the three files (default: data/)
     tools/make_options_files.py --check DATA_DIR    exit 1 when a committed file differs
 """
-import pathlib
 import sys
+
+from generated_files import write_or_check
 
 FIELD = 7
 
@@ -180,22 +181,7 @@ def files():
 
 
 def main(argv):
-    check = "--check" in argv
-    args = [a for a in argv if a != "--check"]
-    folder = pathlib.Path(args[0] if args else pathlib.Path(__file__).parent.parent / "data")
-    stale = []
-    for name, text in files().items():
-        path = folder / name
-        data = text.encode("ascii")
-        if check:
-            if not path.exists() or path.read_bytes() != data:
-                stale.append(name)
-        else:
-            path.write_bytes(data)
-    if stale:
-        print("differs from tools/make_options_files.py: " + ", ".join(stale))
-        return 1
-    return 0
+    return write_or_check(argv, files(), __file__)
 
 
 if __name__ == "__main__":

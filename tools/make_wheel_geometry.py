@@ -16,11 +16,14 @@ font sizes on a 1024 x 768 area (1.707 pixels per unit at 96 dots per inch); lar
 give more room.
 
 Run: /usr/bin/python3 tools/make_wheel_geometry.py [DATA_FOLDER]
+     /usr/bin/python3 tools/make_wheel_geometry.py --check DATA_FOLDER  (exit 1 when one differs)
 """
 
 import math
 import os
 import sys
+
+from generated_files import number_lines, write_or_check
 
 OUTER_RING = 217.0
 Y_FACTOR = 0.9675  # the vertical factor of the wheel's spokes and rings
@@ -146,19 +149,16 @@ def american_cusp_angle(cusp_index):
     return (180 + 30 * (house - 1)) % 360
 
 
-def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "..", "data")
+def main(argv):
     radius = [glyph_radius(a) for a in range(361)]
     hcdata = []
     for i in range(1, 13):
         hcdata += cusp_label(american_cusp_angle(i))
     hcdata.append(0)
     assert len(radius) == 361 and len(hcdata) == 121
-    for name, values in (("RADIUS.DAT", radius), ("HCDATA.DAT", hcdata)):
-        with open(os.path.join(folder, name), "w", newline="") as f:
-            f.write("".join("%d\r\n" % v for v in values))
+    files = {"RADIUS.DAT": number_lines(radius), "HCDATA.DAT": number_lines(hcdata)}
+    return write_or_check(argv, files, __file__)
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main(sys.argv[1:]))
