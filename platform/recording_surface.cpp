@@ -17,6 +17,19 @@ double EmWidth(const std::string& utf8) {
     return em;
 }
 
+// A line or a circle: its four numbers and its colour.
+RecordedPrimitive Shape(RecordedPrimitive::Kind kind, double x1, double y1, double x2, double y2,
+                        int colour) {
+    RecordedPrimitive p;
+    p.kind = kind;
+    p.x1 = x1;
+    p.y1 = y1;
+    p.x2 = x2;
+    p.y2 = y2;
+    p.colour = colour;
+    return p;
+}
+
 }  // namespace
 
 void RecordingSurface::Clear() {
@@ -34,14 +47,7 @@ void RecordingSurface::SetScale(double x1, double y1, double x2, double y2) {
 }
 
 void RecordingSurface::Line(double x1, double y1, double x2, double y2, int colour) {
-    RecordedPrimitive p;
-    p.kind = RecordedPrimitive::Line;
-    p.x1 = x1;
-    p.y1 = y1;
-    p.x2 = x2;
-    p.y2 = y2;
-    p.colour = colour;
-    primitives_.push_back(p);
+    primitives_.push_back(Shape(RecordedPrimitive::Line, x1, y1, x2, y2, colour));
 }
 
 void RecordingSurface::Circle(double cx, double cy, double radius, int colour) {
@@ -49,14 +55,7 @@ void RecordingSurface::Circle(double cx, double cy, double radius, int colour) {
 }
 
 void RecordingSurface::Ellipse(double cx, double cy, double radiusX, double radiusY, int colour) {
-    RecordedPrimitive p;
-    p.kind = RecordedPrimitive::Circle;
-    p.x1 = cx;
-    p.y1 = cy;
-    p.x2 = radiusX;
-    p.y2 = radiusY;
-    p.colour = colour;
-    primitives_.push_back(p);
+    primitives_.push_back(Shape(RecordedPrimitive::Circle, cx, cy, radiusX, radiusY, colour));
 }
 
 void RecordingSurface::SetCurrent(double x, double y) {
