@@ -74,12 +74,18 @@ void BM_ComputeBodies(benchmark::State& state) {
     chart.Moment.Day = 13;
     chart.Moment.TimeHHMM = 10.0f;
     ComputeTimeAndAngles(chart);
+    const ChartState start = chart;
+    int minutes = 0;
     for (auto _ : state) {
         chart.TrueNode = -100;
         ComputeBodies(chart);
         benchmark::DoNotOptimize(chart.BodyLongitude.data());
         chart.CenturiesT += OneMinuteInCenturies;
         chart.UtFraction += OneMinuteInDays;
+        if (++minutes == 1440) {  // stay within the day, as a cast of the same date would
+            chart = start;
+            minutes = 0;
+        }
     }
 }
 BENCHMARK(BM_ComputeBodies);
