@@ -71,17 +71,20 @@ bool LatitudeAboveLimit(const FieldValues& v) {
     return v.latDeg > 66 || (v.latDeg == 66 && v.latMin > 0);
 }
 
-std::string ShortestText(double x) {
-    if (x == 0) x = 0;  // no "-0"
-    char buf[32];
-    const auto end = std::to_chars(buf, buf + sizeof buf, x).ptr;
-    return std::string(buf, end);
+// Meridian and Morinus take any latitude up to the pole; beyond it there is no place to cast for.
+bool LatitudeBeyondPole(const FieldValues& v) {
+    return v.latDeg > 90 || (v.latDeg == 90 && v.latMin > 0);
 }
 
-std::string ShortestText(float x) {
-    if (x == 0) x = 0;
-    char buf[32];
-    const auto end = std::to_chars(buf, buf + sizeof buf, x).ptr;
+// The shortest text that reads back as x, without an exponent: the zone box and its check take
+// plain decimals only, so "1e-04" would be refused when the dialog opens again. A value too long
+// to write out falls back to the exponent form.
+template <typename Real>
+std::string ShortestText(Real x) {
+    if (x == 0) x = 0;  // no "-0"
+    char buf[64];
+    auto [end, error] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed);
+    if (error != std::errc{}) end = std::to_chars(buf, buf + sizeof buf, x).ptr;
     return std::string(buf, end);
 }
 
@@ -126,7 +129,7 @@ MessageList CheckChartData(const ChartDataTexts& t, char houseSystemCode) {
         {v.hour > 12 || v.minute > 59, &ElectionDataError},
         {ZoneOutOfRange(t.Zone, v.zone), &ElectionDataError},
         {v.longDeg > 180 || v.longMin > 59, &ElectionDataError},
-        {v.latMin > 59, &ElectionDataError},
+        {v.latMin > 59 || LatitudeBeyondPole(v), &ElectionDataError},
     };
     MessageList messages;
     for (const auto& [failed, message] : checks) {
@@ -189,7 +192,8 @@ HourFieldRevision ReviseHourText(std::string_view text) {
 }
 
 std::string AngleText(double longitudeDeg) {
-    const double lon = longitudeDeg - 360.0 * std::floor(longitudeDeg / 360.0);
+    double lon = longitudeDeg - 360.0 * std::floor(longitudeDeg / 360.0);
+    if (lon >= 360.0) lon = 0.0;  // a hair below 0 Aries reduces to 360 itself
     const int sign = std::min(static_cast<int>(lon / 30.0), 11);
     const double inSign = lon - 30.0 * sign;
     const int degree = static_cast<int>(inSign);

@@ -27,12 +27,13 @@ extern const Message EmptyBirthHour;
 extern const Message TypingTooFast;
 
 // The fields as the dialog shows them when it opens: each whole number as its decimal text, the
-// zone as the shortest text of its single-precision value.
+// zone as the shortest plain decimal text of its single-precision value.
 ChartDataTexts TextsOfEnteredMoment(const EnteredMoment& entered);
 
 // The checks of the typed data, in order; every failed check adds its message (so several
 // failures give several messages). An empty list means the data may be stored. The latitude
-// limit applies unless the house system is Meridian ('M') or Morinus ('I').
+// limit of 66 degrees applies unless the house system is Meridian ('M') or Morinus ('I'); a
+// latitude beyond the pole is refused in every system.
 MessageList CheckChartData(const ChartDataTexts& texts, char houseSystemCode);
 
 // Checks, then stores into `entered` only when every check passed. Returns the check messages.

@@ -70,6 +70,10 @@ TEST(CheckChartData, RefusesWhatTheRangesRefuseAndNothingElse) {
         {"latitude 70 00, Meridian", {{LatDeg, "70"}, {LatMin, "0"}}, {}, true, 'M'},
         {"latitude 66 01, Morinus", {{LatDeg, "66"}, {LatMin, "1"}}, {}, true, 'I'},
         {"latitude 70 and month 13, in check order", {{LatDeg, "70"}, {Month, "13"}}, {L, E}},
+        {"latitude 90 00, Meridian", {{LatDeg, "90"}, {LatMin, "0"}}, {}, true, 'M'},
+        {"latitude 90 01, Meridian", {{LatDeg, "90"}, {LatMin, "1"}}, {E}, true, 'M'},
+        {"latitude 95, Morinus", {{LatDeg, "95"}}, {E}, true, 'I'},
+        {"latitude 95, Placidus", {{LatDeg, "95"}}, {L, E}},
         // Days beyond the month's length would be cast in the next month.
         {"31 February", {{Month, "2"}, {Day, "31"}}, {E}},
         {"31 April", {{Month, "4"}, {Day, "31"}}, {E}},
@@ -115,6 +119,18 @@ TEST(StoreChartData, StoresEveryFieldWhenTheChecksPass) {
     EXPECT_EQ(again.Zone, e.Zone);
     EXPECT_EQ(TextsOfEnteredMoment(again).Zone, "-5.5");
     EXPECT_EQ(TextsOfEnteredMoment(again).Month, "12");
+}
+
+// The zone texts the dialog writes itself pass its own check: plain decimals, no exponent.
+TEST(StoreChartData, SmallZonesReopenAsPlainDecimals) {
+    EnteredMoment e;
+    ChartDataTexts t = Christmas();
+    t.Zone = "0.0001";
+    ASSERT_TRUE(StoreChartData(t, 'P', e).empty());
+    const ChartDataTexts reopened = TextsOfEnteredMoment(e);
+    EXPECT_EQ(reopened.Zone, "0.0001");
+    EXPECT_TRUE(CheckChartData(reopened, 'P').empty());
+    EXPECT_EQ(ZoneTextFor("0.00001", false), "-0.00001");
 }
 
 TEST(StoreChartData, StoresNothingWhenACheckFails) {
@@ -181,7 +197,7 @@ TEST(AngleText, DegreeSignAndRoundedMinutesWithoutCarry) {
     } rows[] = {
         {5 + 7 / 60.0, "05 ARI 07"},    {30.0, "00 TAU 00"},   {359.9999, "29 PIS 59"},
         {185.5, "05 LIB 30"},           {29.999, "29 ARI 59"}, {-0.5, "29 PIS 30"},
-        {300 + 59.6 / 60, "00 AQU 59"},
+        {300 + 59.6 / 60, "00 AQU 59"}, {-1e-15, "00 ARI 00"},
     };
     for (const Row& r : rows) EXPECT_EQ(AngleText(r.lon), r.text) << r.lon;
 }
