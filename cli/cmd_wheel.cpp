@@ -1,11 +1,11 @@
 // talvorin-cli wheel and aspects: cast one chart and draw its wheel to a PNG or PDF file, or print
 // the aspect window's list.
 #include <cctype>
-#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
 
+#include "app/screen_profile.h"
 #include "cli/args.h"
 #include "cli/cast_options.h"
 #include "cli/commands.h"
@@ -83,8 +83,7 @@ int RunWheel(int argc, char** argv) {
     WheelState wheel = CopyWheelState(chart);
     WheelContext context{chart, wheel, in.options, in.tables};
     context.TypeChart = in.args.Has("european") ? 1 : 0;
-    context.StartScale =
-        width >= height ? static_cast<int>(std::lround(225.0 * width / height)) : 244;
+    context.StartScale = StartScaleFor(width, height, context.StartScale);
     context.areaWidth = width;
     context.areaHeight = height;
     auto draw = [&](Surface& surface) { PaintChart(surface, context); };

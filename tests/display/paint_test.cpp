@@ -423,5 +423,76 @@ TEST(PaintChart, CaptionLinesFromTheTopLeftCorner) {
     EXPECT_DOUBLE_EQ(s.ScaleTop(), 225);
 }
 
+// Each element in its own font size and colour option: distinct values for every option show a
+// text or line drawn with another element's option.
+TEST(PaintChart, EveryElementTakesItsOwnSizeAndColourOption) {
+    WheelFixture f;
+    for (int n = 68; n <= 77; ++n) f.options[n] = static_cast<float>(n - 58);   // 10..19 points
+    for (int n = 88; n <= 102; ++n) f.options[n] = static_cast<float>(n - 87);  // colours 1..15
+    auto colour = [&f](int n) { return f.options.Whole(n); };
+    struct Role {
+        int size, colour;
+        bool bold;
+    };
+    auto expectRole = [&](const RecordedPrimitive& t, const Role& r, double scale) {
+        EXPECT_DOUBLE_EQ(t.points, f.options[r.size] * scale) << t.text;
+        EXPECT_EQ(t.colour, colour(r.colour)) << t.text;
+        EXPECT_EQ(t.bold, r.bold) << t.text;
+    };
+    WheelContext c = f.Context(0);
+
+    RecordingSurface frame;
+    DrawWheelFrame(frame, c);
+    for (const RecordedPrimitive& p : frame.Primitives()) {
+        EXPECT_EQ(p.colour, colour(p.kind == RecordedPrimitive::Line ? 102 : 101));
+    }
+
+    const Role label[] = {
+        {69, 89, true}, {69, 89, true}, {70, 90, false}, {71, 91, false}, {71, 91, false}};
+    RecordingSurface labels;
+    DrawCuspLabels(labels, c, 225);
+    std::vector<RecordedPrimitive> t = labels.Texts();
+    ASSERT_EQ(t.size(), 60u);
+    for (std::size_t k = 0; k < t.size(); ++k) expectRole(t[k], label[k % 5], 1);
+
+    RecordingSurface intercepted;
+    DrawInterceptedSigns(intercepted, c);
+    ASSERT_FALSE(intercepted.Texts().empty());
+    for (const auto& sign : intercepted.Texts()) expectRole(sign, {70, 90, false}, 1);
+
+    const Role entry[] = {{72, 92, false}, {73, 93, true},  {73, 93, true}, {74, 94, false},
+                          {75, 95, false}, {75, 95, false}, {76, 96, false}};
+    DrawnEntries d = DrawEntries(c);
+    bool retrograde = false;
+    for (std::size_t i = 0; i < d.placed.size(); ++i) {
+        for (std::size_t k = 0; k < d.texts[i].size(); ++k) {
+            expectRole(d.texts[i][k], entry[k], d.placed[i].scale);
+        }
+        retrograde = retrograde || d.texts[i].size() == 7;
+    }
+    EXPECT_TRUE(retrograde);
+
+    // Every aspect line and its glyph in the colour of its aspect, the glyph in size option 77.
+    RecordingSurface s;
+    SetWheelScale(s, c);
+    std::vector<PlacedBody> placed = PlaceBodies(s, c);
+    RecordingSurface lines;
+    DrawAspectLines(lines, c, placed);
+    const std::vector<RecordedPrimitive>& l = lines.Primitives();
+    std::set<int> codes;
+    for (std::size_t k = 0; k + 1 < l.size(); k += 2) {
+        ASSERT_EQ(l[k].kind, RecordedPrimitive::Line);
+        int code = 0;
+        for (int a : {3, 4, 5, 6, 11}) {
+            if (l[k + 1].text == GlyphText(AspectGlyph(a))) code = a;
+        }
+        int option = code == 3 || code == 5 ? 97 : code == 11 ? 99 : 98;
+        EXPECT_EQ(l[k].colour, colour(option)) << code;
+        expectRole(l[k + 1], {77, option, false}, 1);
+        codes.insert(code);
+    }
+    EXPECT_EQ(codes, (std::set<int>{3, 4, 5, 6, 11}));
+}
+
 }  // namespace
 }  // namespace talvorin
