@@ -76,13 +76,18 @@ void Application::RebuildTitlePrefix() {
     state_.TitlePrefix = BuildTitlePrefix(state_.UserNameLine, state_.Options[123]);
 }
 
+CastContext Application::CastingContext() const {
+    return {state_.Options, state_.Regional, state_.Tables, services_.clock.Now(),
+            state_.ProgramFolder};
+}
+
 void Application::Cast() {
-    const CastContext context{state_.Options, state_.Regional, state_.Tables, services_.clock.Now(),
-                              state_.ProgramFolder};
-    const MessageList messages = CastChart(state_.Choices, state_.Entered, context, state_.Chart);
+    const MessageList messages =
+        CastChart(state_.Choices, state_.Entered, CastingContext(), state_.Chart);
     for (const Message& message : messages) services_.messages.Show(message);
     state_.Wheel = CopyWheelState(state_.Chart);
-    state_.CurrentOrbFile = JoinPath(state_.ProgramFolder, "NATAL.ORB");
+    // Only a cast that went through makes NATAL.ORB current again; a refused one changed nothing.
+    if (messages.empty()) state_.CurrentOrbFile = JoinPath(state_.ProgramFolder, "NATAL.ORB");
 }
 
 void Application::Step(TimeStep step) {

@@ -103,8 +103,9 @@ void ApplyTimeStep(TimeStep step, EnteredMoment& moment) {
 }
 
 int RepeatCount(float optionValue) {
-    const long n = RoundHalfEven(optionValue);
-    return n < 1 ? 0 : static_cast<int>(n);
+    // Option values are 16-bit counts: a larger one is taken as the largest, never wrapped.
+    const int n = RoundHalfEven16(optionValue);
+    return n < 1 ? 0 : n;
 }
 
 }  // namespace talvorin

@@ -14,7 +14,7 @@ enum class TimeStep { AddDay, SubDay, AddHour, SubHour, AddMinute, SubMinute };
 void ApplyTimeStep(TimeStep step, EnteredMoment& moment);
 
 // How many single steps a repeated step makes for its option value: the value rounded half to
-// even, or 0 when that is below 1.
+// even to a 16-bit count (32767 at most), or 0 when that is below 1.
 int RepeatCount(float optionValue);
 
 }  // namespace talvorin

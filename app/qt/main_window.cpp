@@ -269,8 +269,7 @@ void MainWindow::mnuElectionsRunning_Click() {
 // The chart data dialog, made afresh each time; with OK the chart is cast again.
 void MainWindow::mnuElectionsData_Click() {
     ApplicationState& s = app_.state();
-    const CastContext casting{s.Options, s.Regional, s.Tables, app_.services().clock.Now(),
-                              s.ProgramFolder};
+    const CastContext casting = app_.CastingContext();
     InputD dialog(
         ChartDataContext{s.Entered, s.Choices, s.Chart, casting, app_.services().messages}, this);
     ShowChoices();  // opening the dialog stopped the running clock

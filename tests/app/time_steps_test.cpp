@@ -100,6 +100,7 @@ TEST(TimeSteps, RepeatCountRoundsHalfToEven) {
     EXPECT_EQ(RepeatCount(0.5f), 0);
     EXPECT_EQ(RepeatCount(0.0f), 0);
     EXPECT_EQ(RepeatCount(-3.0f), 0);
+    EXPECT_EQ(RepeatCount(9999999.0f), 32767);  // a 16-bit count, not ten million recasts
 }
 
 }  // namespace

@@ -292,6 +292,36 @@ TEST(MainWindow, TimeStepsStopTheClockAndRecastTheElectionData) {
     EXPECT_EQ(shell.state().Entered.Day, before.Day);
 }
 
+TEST(MainWindow, ARefusedCastKeepsTheChartAndTheStepsChange) {
+    Shell shell;
+    ASSERT_TRUE(shell.Load());
+    ApplicationState& s = shell.state();
+    const float castTime = s.Chart.Moment.TimeHHMM;
+    s.CurrentOrbFile = shell.program.file("OTHER.ORB");  // as chosen with "Select new orb file"
+
+    s.Options[22] = 70;  // the home place beyond 66 degrees: the running clock's cast is refused
+    shell.clock.now = {2026, 12, 13, 22, 31, 0};
+    shell.window->Timer1_Timer();
+    ASSERT_EQ(shell.messages.shown.size(), 1u);
+    EXPECT_EQ(shell.messages.shown[0].title, "Warning!");
+    EXPECT_FLOAT_EQ(s.Chart.Moment.TimeHHMM, castTime);
+    EXPECT_EQ(s.CurrentOrbFile, shell.program.file("OTHER.ORB")) << "nothing was cast";
+
+    s.Entered.LatitudeDegrees = 70;  // the election data too: the step is kept, the chart stays
+    const int hour = s.Entered.Hour;
+    shell.Trigger("mnuUpdateAddHour");
+    EXPECT_EQ(shell.messages.shown.size(), 2u);
+    EXPECT_EQ(s.Entered.Hour, hour % 12 + 1);
+    EXPECT_FLOAT_EQ(s.Chart.Moment.TimeHHMM, castTime);
+    EXPECT_EQ(s.Chart.ChartCaption, "Now");
+
+    s.Entered.LatitudeDegrees = 40;  // a cast that goes through makes NATAL.ORB current again
+    shell.Trigger("mnuUpdateSubHour");
+    EXPECT_EQ(s.Entered.Hour, hour);
+    EXPECT_EQ(s.CurrentOrbFile, shell.program.file("NATAL.ORB"));
+    EXPECT_EQ(s.Chart.ChartCaption, "Now - election chart");
+}
+
 TEST(MainWindow, HouseHelioDeclinationAndWheelStyle) {
     Shell shell;
     ASSERT_TRUE(shell.Load());
