@@ -11,6 +11,9 @@ constexpr double TinyAngle = 1.74533E-09;  // keeps the arc tangent defined at e
 }
 
 double Norm360(double x) {
+    // Most arguments are within a turn of the circle: skip the division and the floor for them.
+    if (x >= 0.0 && x < 360.0) return x;
+    if (x >= 360.0 && x < 720.0) return x - 360.0;
     double r = x - 360.0 * std::floor(x / 360.0);
     return (r >= 360.0) ? r - 360.0 : r;  // guards x just below a multiple of 360
 }
