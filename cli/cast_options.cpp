@@ -167,13 +167,9 @@ std::optional<Refusal> ParseElection(const Args& args, CastRequest& request) {
     if (!refused.empty()) return Refusal(refused);
 
     // Beyond the dialog's checks: the days that the calendar skipped in October 1582 would be
-    // cast as days of the Julian calendar after its end, and a latitude beyond the pole (which
-    // Meridian and Morinus houses let through) is no place on the Earth.
+    // cast as days of the Julian calendar after its end.
     if (!IsValidDate(e.Year, e.Month, e.Day)) {
         return Refusal{"--date: " + args.Get("date") + " is not a day of the calendar"};
-    }
-    if (e.LatitudeDegrees > 90 || (e.LatitudeDegrees == 90 && e.LatitudeMinutes > 0)) {
-        return Refusal{"--lat: the degrees must be 0 to 90"};
     }
     return std::nullopt;
 }

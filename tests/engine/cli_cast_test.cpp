@@ -123,9 +123,10 @@ TEST_F(CliCast, RefusalsPrintOnlyAMessageAndExit2) {
         {With(Greenwich, {"--zone", "-14"}), "Error in election data. Please correct."},
         {With(Greenwich, {"--lat", "40n60"}), "Error in election data. Please correct."},
         {With(Greenwich, {"--lat", "66n01"}), "Warning! Your latitude is too high."},
-        // Beyond the dialog: a day the calendar skipped, a latitude beyond the pole.
+        {With(Greenwich, {"--lat", "91n00", "--house", "M"}),
+         "Error in election data. Please correct."},
+        // Beyond the dialog: a day the calendar skipped.
         {With(Greenwich, {"--date", "1582-10-10"}), "not a day of the calendar"},
-        {With(Greenwich, {"--lat", "91n00", "--house", "M"}), "--lat"},
         {With(Greenwich, {"--time", "24:00"}), "hour"},
         {With(Greenwich, {"--house", "X"}), "--house"},
         {With(Greenwich, {"--option", "131=1"}), "--option"},
