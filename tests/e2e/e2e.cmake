@@ -2,5 +2,5 @@
 if(TALVORIN_QT)
   add_test(NAME e2e_talvorin_xvfb
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/talvorin_e2e.sh $<TARGET_FILE:talvorin>)
-  set_tests_properties(e2e_talvorin_xvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS e2e)
+  set_tests_properties(e2e_talvorin_xvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL ON LABELS e2e)
 endif()

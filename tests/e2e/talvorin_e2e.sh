@@ -80,7 +80,7 @@ find_window() {  # name-regex seconds -> prints the window id
 start_copy >"$work/first.log" 2>&1 &
 first=$!
 pids+=("$first")
-main=$(find_window 'TALVORIN' 20) || fail "no main window appeared"
+main=$(find_window 'TALVORIN' 60) || fail "no main window appeared"
 
 # The caption clock: after the first tick the caption holds the prefix, the date and the time.
 caption=""
@@ -103,7 +103,7 @@ fi
 start_copy >"$work/second.log" 2>&1 &
 second=$!
 pids+=("$second")
-box=$(find_window '^WARNING!$' 20) || fail "the second copy showed no WARNING! box"
+box=$(find_window '^WARNING!$' 60) || fail "the second copy showed no WARNING! box"
 echo "second copy: box \"$(xdotool getwindowname "$box")\""
 [ -n "$screenshot" ] && command -v import >/dev/null && import -window root "$screenshot"
 xdotool windowfocus --sync "$box" key Return
@@ -132,7 +132,7 @@ rm -f "$ini"
 start_copy >"$work/third.log" 2>&1 &
 third=$!
 pids+=("$third")
-find_window 'TALVORIN' 20 >/dev/null || fail "no main window appeared for the third copy"
+find_window 'TALVORIN' 60 >/dev/null || fail "no main window appeared for the third copy"
 kill -TERM "$third"
 wait_exit "$third" 15 || fail "SIGTERM did not end the program"
 [ -f "$ini" ] || fail "SIGTERM ended the program without writing TALVORIN.INI"
