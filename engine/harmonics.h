@@ -109,6 +109,13 @@ inline Phasor PhasorOfDeg(double deg) {
     return detail::TurnedByQuarters(detail::OctantPhasor(rest * (Pi / 180.0)), quarter);
 }
 
+// sin of an angle in degrees through the same reduction.
+inline double SineOfDeg(double deg) {
+    return PhasorOfDeg(deg).s;
+}
+
+inline constexpr double ArcSecPerDeg = 3600.0;
+
 // cos and sin of an angle in radians. Angles in radians carry the exact pi, so the reduction is
 // by whole quarter turns of pi / 2, held in two parts (Cody and Waite) so that the remainder is
 // exact to the last bit; the remainder then goes through the series above.

@@ -7,12 +7,6 @@ namespace talvorin {
 
 namespace {
 
-// sin of degrees through the engine's own quarter-turn reduction.
-double Sine(double deg) {
-    return PhasorOfDeg(deg).s;
-}
-
-constexpr double ArcSecPerDeg = 3600.0;
 constexpr double LatitudeMainTermArcSec = 18519.7;
 
 // The mean arguments of the date (degrees), normalised to [0, 360) except the two anomalies, which
@@ -111,7 +105,7 @@ MoonResult MoonPosition(double t) {
     // The latitude argument S carries the longitude perturbations (Brown's relation).
     const double s = a.latitudeArg + longitude.seriesDeg + 0.114 * h.f[2].s + 0.15 * h.lp[1].s;
     result.latitudeDeg =
-        (LatitudeMainTermArcSec * Sine(s) + SeriesArcSec(MoonLatitudeTerms, h)) / ArcSecPerDeg;
+        (LatitudeMainTermArcSec * SineOfDeg(s) + SeriesArcSec(MoonLatitudeTerms, h)) / ArcSecPerDeg;
     return result;
 }
 

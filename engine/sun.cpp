@@ -9,13 +9,6 @@ namespace talvorin {
 
 namespace {
 
-// sin of degrees through the engine's own quarter-turn reduction.
-double Sine(double deg) {
-    return PhasorOfDeg(deg).s;
-}
-
-constexpr double ArcSecPerDeg = 3600.0;
-
 // The largest multiples the series uses of each argument.
 constexpr int MaxSunMultiple = 8;
 constexpr int MaxPlanetMultiple = 7;
@@ -64,8 +57,9 @@ double LunarPerturbations(double t, const Harmonics<MaxSunMultiple>& g) {
 
 // Newcomb's long-period terms, arc-seconds.
 double LongPeriodTerms(double t) {
-    return (1.882 - 0.016 * t) * Sine(57.24 + 150.27 * t) + 6.40 * Sine(231.19 + 20.20 * t) +
-           0.266 * Sine(31.8 + 119.0 * t) + 0.202 * Sine(315.6 + 893.3 * t);
+    return (1.882 - 0.016 * t) * SineOfDeg(57.24 + 150.27 * t) +
+           6.40 * SineOfDeg(231.19 + 20.20 * t) + 0.266 * SineOfDeg(31.8 + 119.0 * t) +
+           0.202 * SineOfDeg(315.6 + 893.3 * t);
 }
 
 }  // namespace
@@ -79,7 +73,7 @@ double SunPosition(double t) {
                           LunarPerturbations(t, g) + LongPeriodTerms(t);
     const double trueLongitude = meanLongitude + arcSec / ArcSecPerDeg;
     // Aberration (-20.5") and nutation in longitude (-17.2" sin of the Moon's node).
-    return trueLongitude - 0.00569 - 0.00479 * Sine(259.18 - 1934.142 * t);
+    return trueLongitude - 0.00569 - 0.00479 * SineOfDeg(259.18 - 1934.142 * t);
 }
 
 }  // namespace talvorin
