@@ -11,8 +11,8 @@ void PrintHelp() {
     using talvorin::cli::kCommandCount;
     using talvorin::cli::kCommands;
     std::printf(
-        "talvorin-cli - TALVORIN without its window: cast charts, read the program files,\n"
-        "write reports and draw the wheel from the command line.\n\n"
+        "talvorin-cli - TALVORIN without its window: cast charts, read the program files\n"
+        "and draw the wheel from the command line.\n\n"
         "Usage: talvorin-cli COMMAND [OPTIONS]\n"
         "       talvorin-cli --help | COMMAND --help\n\n"
         "Every command reads the program folder: the folder of this executable, or --folder DIR.\n"
