@@ -34,12 +34,16 @@ std::string Application::FontPath() const {
     return JoinPath(state_.ProgramFolder, "dazedo.ttf");
 }
 
+bool Application::ClaimSingleInstance() {
+    if (claimed_) return true;
+    claimed_ = services_.instance.Claim();
+    if (!claimed_) services_.messages.Show(AnotherCopyWarning);
+    return claimed_;
+}
+
 StartupOutcome Application::Start(const ScreenProfile& profile) {
     // A second copy reads and writes nothing: the check comes before any file is touched.
-    if (!services_.instance.Claim()) {
-        services_.messages.Show(AnotherCopyWarning);
-        return StartupOutcome::AnotherCopyRunning;
-    }
+    if (!ClaimSingleInstance()) return StartupOutcome::AnotherCopyRunning;
     // The wheel's glyphs need the face; without it they fall back to a substitute, quietly.
     fontRegistered_ = services_.fonts.Register(FontPath());
     state_.Settings = LoadSettings(state_.ProgramFolder);

@@ -68,6 +68,11 @@ class Application {
     // the present moment and the first cast. Shows any failure through Messages.
     StartupOutcome Start(const ScreenProfile& profile);
 
+    // The first step of the start-up on its own, so that the window can show its busy pointer
+    // only once this is known to be the one copy: true when no other copy runs (and this one
+    // now holds the claim); otherwise the warning is shown. Start calls it when not yet done.
+    bool ClaimSingleInstance();
+
     // CastChart on the current choices and election data, then the wheel's copy. Messages from
     // the cast (a refused home place) are shown; the previous chart then stays.
     void Cast();
@@ -103,6 +108,7 @@ class Application {
     PlatformServices services_;
     ApplicationState state_;
     bool fontRegistered_ = false;
+    bool claimed_ = false;
     bool started_ = false;
     bool exited_ = false;
 };

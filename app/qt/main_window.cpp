@@ -158,6 +158,10 @@ ScreenProfile MainWindow::ScreenProfileOfScreen() const {
 
 bool MainWindow::Load() {
     Timer1.stop();
+    if (!app_.ClaimSingleInstance()) {  // the warning comes without the busy pointer
+        app_.Exit();
+        return false;
+    }
     std::optional<BusyPointer> busy(std::in_place);
     savedFont_ = font();
     const StartupOutcome outcome = app_.Start(ScreenProfileOfScreen());
