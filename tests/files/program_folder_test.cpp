@@ -123,6 +123,30 @@ TEST(ProgramFolder, AlmutenTablesHoldOneOrTwoPlanetsPerDegree) {
     EXPECT_EQ(t.AlmutenDay1[199], 6);    // by day Saturn also rules the triplicity
     EXPECT_EQ(t.AlmutenDay2[199], 0);
     EXPECT_EQ(t.AlmutenDay1[135], 1);  // 15 Leo: the Sun by domicile and triplicity
+
+    // Degrees scored by hand from the dignity tables (domicile 5, exaltation 4, triplicity 3,
+    // term 2, face 1): one case for each kind of dignity deciding the almuten.
+    struct Sample {
+        int degree, day1, day2, night1, night2;
+        const char* why;
+    };
+    const Sample samples[] = {
+        {0, 1, 0, 4, 0, "Aries: Sun 4+3 by day; Mars 5+face 1 by night beats Jupiter 3+2"},
+        {15, 1, 0, 1, 4, "Sun's face: by night Sun 4+1 ties Mars 5"},
+        {25, 1, 4, 4, 0, "Mars' term: Mars 5+2 ties Sun 7 by day"},
+        {45, 3, 0, 10, 0, "Taurus: Moon 4+3+face 1 by night"},
+        {100, 5, 0, 5, 0, "Cancer: Jupiter exaltation 4+term 2 beats the Moon's 5"},
+        {160, 2, 0, 2, 0, "Virgo: Mercury domicile and exaltation"},
+        {275, 3, 6, 6, 0, "Capricorn: Venus 3+2 ties Saturn 5 by day"},
+        {320, 6, 0, 6, 0, "Aquarius: Saturn"},
+        {350, 4, 0, 4, 0, "Pisces: Mars 3+2+1 beats Jupiter 5"},
+    };
+    for (const Sample& s : samples) {
+        EXPECT_EQ(t.AlmutenDay1[s.degree], s.day1) << s.why;
+        EXPECT_EQ(t.AlmutenDay2[s.degree], s.day2) << s.why;
+        EXPECT_EQ(t.AlmutenNight1[s.degree], s.night1) << s.why;
+        EXPECT_EQ(t.AlmutenNight2[s.degree], s.night2) << s.why;
+    }
 }
 
 // The committed data files are what their generators write.
