@@ -50,6 +50,25 @@ TEST(Bodies, RetrogradeMarksAcrossZeroAries) {
     EXPECT_GE(backwards, 1);
 }
 
+// The next day's longitudes are the positions a cast one day later finds: the same theories with
+// the same T (from 1900 or from J2000) and the same additions after the orbit. Pluto's next-day
+// place keeps the moment's precession from 1950, a day's precession (0.14") short.
+TEST(Bodies, NextDayLongitudesAreTheNextDaysPositions) {
+    for (const int year : {1903, 1961, 2019, 2057}) {
+        for (const int month : {2, 8}) {
+            const ChartState today = ChartOnDay(year, month, 14);
+            const ChartState tomorrow = ChartOnDay(year, month, 15);
+            for (int body = Sun; body <= Moon; ++body) {
+                const double tolerance = body == Pluto ? 0.2 / 3600 : 1e-7;
+                double apart =
+                    std::fabs(today.NextDayLongitude[body] - tomorrow.BodyLongitude[body]);
+                apart = std::fmin(apart, 360 - apart);
+                EXPECT_LT(apart, tolerance) << "body " << body << " " << year << "/" << month;
+            }
+        }
+    }
+}
+
 TEST(Bodies, SunMoonAndNodesAreNeverMarked) {
     for (int month = 1; month <= 12; ++month) {
         const ChartState chart = ChartOnDay(1987, month, 15);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,6 +56,23 @@ constexpr Budget Budgets[] = {
     {"Chiron", Chiron, 60, "daily tables, linear interpolation (under 1\")"},
 };
 constexpr int BudgetCount = sizeof Budgets / sizeof Budgets[0];
+// The first budgets, the Sun to Pluto, also have their ecliptic latitude checked (the mean node
+// and Chiron carry none). The geometric planets and Pluto's 1950 ecliptic set the limit [47"].
+constexpr int LatitudeBodyCount = 10;
+constexpr double LatitudeBudgetArcSec = 60;
+// Heliocentric longitudes: the Earth (kept in the Sun's place) and Mercury to Pluto, from the
+// same orbits as their geocentric places but without the Earth's error.
+constexpr Budget HelioBudgets[] = {
+    {"Earth", Sun, 120, "inner-table Kepler orbit of the Earth [64\"]"},
+    {"Mercury", Mercury, 180, "Kepler orbit from mean elements [69\"]"},
+    {"Venus", Venus, 180, "Kepler orbit from mean elements [65\"]"},
+    {"Mars", Mars, 360, "Kepler orbit without Jupiter's perturbations [127\"]"},
+    {"Jupiter", Jupiter, 180, "Meeus's perturbations [59\"]"},
+    {"Saturn", Saturn, 180, "Meeus's perturbations [113\"]"},
+    {"Uranus", Uranus, 180, "Meeus's perturbations and longitude terms [51\"]"},
+    {"Neptune", Neptune, 180, "Meeus's perturbations and longitude terms [52\"]"},
+    {"Pluto", Pluto, 120, "the 1950 series carried to the date by general precession [34\"]"},
+};
 constexpr double AngleBudgetArcSec = 90;  // Newcomb sidereal time and mean obliquity (no nutation)
 
 double ArcSecondsApart(double a, double b) {
@@ -142,7 +160,7 @@ TEST(ReferencePositions, CommittedMomentsWithinTheirBudgets) {
     ASSERT_GE(rows.size(), 50u);
     const DataTables tables = testing::CommittedChironTables();
 
-    Worst worst[BudgetCount], ascendant, midheaven;
+    Worst worst[BudgetCount], latitudes[LatitudeBodyCount], ascendant, midheaven;
     for (const ReferenceRow& r : rows) {
         ASSERT_EQ(r.values.size(), 2u * BudgetCount + 2);
         ChartState chart =
@@ -155,6 +173,10 @@ TEST(ReferencePositions, CommittedMomentsWithinTheirBudgets) {
         for (int b = 0; b < BudgetCount; ++b)
             worst[b].Note(ArcSecondsApart(EngineLongitude(chart, Budgets[b]), r.values[2 * b]),
                           when);
+        for (int b = 0; b < LatitudeBodyCount; ++b) {
+            const double latitude = chart.BodyLatitude[Budgets[b].body];
+            latitudes[b].Note(std::fabs(latitude - r.values[2 * b + 1]) * 3600.0, when);
+        }
         ascendant.Note(ArcSecondsApart(chart.AscendantLongitude, r.values[2 * BudgetCount]), when);
         midheaven.Note(ArcSecondsApart(chart.MidheavenLongitude, r.values[2 * BudgetCount + 1]),
                        when);
@@ -163,6 +185,9 @@ TEST(ReferencePositions, CommittedMomentsWithinTheirBudgets) {
     std::printf("%-10s %9s %7s  %s\n", "body", "worst\"", "budget", "moment");
     for (int b = 0; b < BudgetCount; ++b)
         PrintAndCheck(Budgets[b].name, worst[b], Budgets[b].arcSec, Budgets[b].why);
+    std::printf("%-10s %9s %7s  %s\n", "latitude", "worst\"", "budget", "moment");
+    for (int b = 0; b < LatitudeBodyCount; ++b)
+        PrintAndCheck(Budgets[b].name, latitudes[b], LatitudeBudgetArcSec, "ecliptic latitude");
     PrintAndCheck("Ascendant", ascendant, AngleBudgetArcSec, "sidereal time and obliquity");
     PrintAndCheck("MC", midheaven, AngleBudgetArcSec, "sidereal time and obliquity");
 }
@@ -176,8 +201,11 @@ TEST(ReferencePositions, ScanOf1900To2060WithinTheBudgets) {
     const int ids[BudgetCount] = {SE_SUN,     SE_MOON,    SE_MERCURY,   SE_VENUS,
                                   SE_MARS,    SE_JUPITER, SE_SATURN,    SE_URANUS,
                                   SE_NEPTUNE, SE_PLUTO,   SE_MEAN_NODE, SE_CHIRON};
+    const int helioIds[std::size(HelioBudgets)] = {SE_EARTH,  SE_MERCURY, SE_VENUS,
+                                                   SE_MARS,   SE_JUPITER, SE_SATURN,
+                                                   SE_URANUS, SE_NEPTUNE, SE_PLUTO};
     const DataTables tables = testing::CommittedChironTables();
-    Worst worst[BudgetCount];
+    Worst worst[BudgetCount], latitudes[LatitudeBodyCount], helio[std::size(HelioBudgets)];
     int moments = 0;
     for (double jd = 2415020.87; jd < 2473459.0; jd += 7.3, ++moments) {
         int year = 0, month = 0, day = 0;
@@ -194,6 +222,17 @@ TEST(ReferencePositions, ScanOf1900To2060WithinTheBudgets) {
             char error[AS_MAXCH];
             ASSERT_GE(swe_calc_ut(jdUt, ids[b], SEFLG_SWIEPH, x, error), 0) << error;
             worst[b].Note(ArcSecondsApart(EngineLongitude(chart, Budgets[b]), x[0]), MomentText(m));
+            if (b < LatitudeBodyCount)
+                latitudes[b].Note(std::fabs(chart.BodyLatitude[Budgets[b].body] - x[1]) * 3600.0,
+                                  MomentText(m));
+        }
+        for (std::size_t h = 0; h < std::size(HelioBudgets); ++h) {
+            const int body = HelioBudgets[h].body;
+            double x[6];
+            char error[AS_MAXCH];
+            ASSERT_GE(swe_calc_ut(jdUt, helioIds[h], SEFLG_SWIEPH | SEFLG_HELCTR, x, error), 0)
+                << error;
+            helio[h].Note(ArcSecondsApart(chart.HelioLongitude[body], x[0]), MomentText(m));
         }
     }
     swe_close();
@@ -201,6 +240,12 @@ TEST(ReferencePositions, ScanOf1900To2060WithinTheBudgets) {
     std::printf("%-10s %9s %7s  %s\n", "body", "worst\"", "budget", "moment (scan)");
     for (int b = 0; b < BudgetCount; ++b)
         PrintAndCheck(Budgets[b].name, worst[b], Budgets[b].arcSec, Budgets[b].why);
+    std::printf("%-10s %9s %7s  %s\n", "latitude", "worst\"", "budget", "moment (scan)");
+    for (int b = 0; b < LatitudeBodyCount; ++b)
+        PrintAndCheck(Budgets[b].name, latitudes[b], LatitudeBudgetArcSec, "ecliptic latitude");
+    std::printf("%-10s %9s %7s  %s\n", "helio", "worst\"", "budget", "moment (scan)");
+    for (std::size_t h = 0; h < std::size(HelioBudgets); ++h)
+        PrintAndCheck(HelioBudgets[h].name, helio[h], HelioBudgets[h].arcSec, HelioBudgets[h].why);
 }
 #endif
 
