@@ -61,17 +61,18 @@ constexpr int BudgetCount = sizeof Budgets / sizeof Budgets[0];
 constexpr int LatitudeBodyCount = 10;
 constexpr double LatitudeBudgetArcSec = 60;
 // Heliocentric longitudes: the Earth (kept in the Sun's place) and Mercury to Pluto, from the
-// same orbits as their geocentric places but without the Earth's error.
+// same orbits as their geocentric places but without the Earth's error. Tight enough that a
+// missing Uranus or Neptune longitude term (up to 0.04 degree) shows.
 constexpr Budget HelioBudgets[] = {
-    {"Earth", Sun, 120, "inner-table Kepler orbit of the Earth [64\"]"},
-    {"Mercury", Mercury, 180, "Kepler orbit from mean elements [69\"]"},
-    {"Venus", Venus, 180, "Kepler orbit from mean elements [65\"]"},
-    {"Mars", Mars, 360, "Kepler orbit without Jupiter's perturbations [127\"]"},
-    {"Jupiter", Jupiter, 180, "Meeus's perturbations [59\"]"},
+    {"Earth", Sun, 100, "inner-table Kepler orbit of the Earth [64\"]"},
+    {"Mercury", Mercury, 120, "Kepler orbit from mean elements [70\"]"},
+    {"Venus", Venus, 120, "Kepler orbit from mean elements [65\"]"},
+    {"Mars", Mars, 240, "Kepler orbit without Jupiter's perturbations [127\"]"},
+    {"Jupiter", Jupiter, 120, "Meeus's perturbations [59\"]"},
     {"Saturn", Saturn, 180, "Meeus's perturbations [113\"]"},
-    {"Uranus", Uranus, 180, "Meeus's perturbations and longitude terms [51\"]"},
-    {"Neptune", Neptune, 180, "Meeus's perturbations and longitude terms [52\"]"},
-    {"Pluto", Pluto, 120, "the 1950 series carried to the date by general precession [34\"]"},
+    {"Uranus", Uranus, 90, "Meeus's perturbations and longitude terms [51\"]"},
+    {"Neptune", Neptune, 80, "Meeus's perturbations and longitude terms [52\"]"},
+    {"Pluto", Pluto, 60, "the 1950 series carried to the date by general precession [34\"]"},
 };
 constexpr double AngleBudgetArcSec = 90;  // Newcomb sidereal time and mean obliquity (no nutation)
 
