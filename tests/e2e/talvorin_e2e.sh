@@ -45,18 +45,22 @@ start_copy() {  # run in the background: the job becomes the program itself
 }
 
 # A display nobody uses: the server picks a free number and writes it to fd 3.
-unset DISPLAY
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  if [ -s "$work/display" ]; then
-    export DISPLAY=":$(head -1 "$work/display")"
-    xdpyinfo >/dev/null 2>&1 && break
-  fi
-  kill -0 "$xvfb_pid" 2>/dev/null || { xvfb_pid=""; break; }
-  sleep 0.1
-done
-[ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1 || xvfb_pid=""
+start_server() {  # sets DISPLAY and xvfb_pid; xvfb_pid stays empty when no server runs
+  unset DISPLAY
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    if [ -s "$work/display" ]; then
+      export DISPLAY=":$(head -1 "$work/display")"
+      xdpyinfo >/dev/null 2>&1 && break
+    fi
+    kill -0 "$xvfb_pid" 2>/dev/null || { xvfb_pid=""; break; }
+    sleep 0.1
+  done
+  [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1 || xvfb_pid=""
+}
+start_server
 [ -n "$xvfb_pid" ] || { echo "SKIP: no X server could be started"; exit $skip; }
 
 wait_exit() {  # pid seconds -> sets rc
@@ -67,8 +71,9 @@ wait_exit() {  # pid seconds -> sets rc
   done
   return 1
 }
-find_window() {  # name-regex seconds -> prints the window id
+find_window() {  # name-regex seconds [pid that must stay alive] -> prints the window id
   for _ in $(seq $(($2 * 10))); do
+    [ -n "${3:-}" ] && ! kill -0 "$3" 2>/dev/null && return 1
     local id
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
     [ -n "$id" ] && { echo "$id"; return 0; }
@@ -77,10 +82,22 @@ find_window() {  # name-regex seconds -> prints the window id
   return 1
 }
 
-start_copy >"$work/first.log" 2>&1 &
-first=$!
-pids+=("$first")
-main=$(find_window 'TALVORIN' 60) || fail "no main window appeared"
+# The first copy. Should the X server itself go away under it (a server of another run on this
+# machine taking or ending the same display), the run starts once more on a fresh server.
+for attempt in 1 2; do
+  start_copy >"$work/first.log" 2>&1 &
+  first=$!
+  pids+=("$first")
+  main=$(find_window 'TALVORIN' 60 "$first") && break
+  if [ "$attempt" -eq 1 ] && grep -q "could not connect to display" "$work/first.log"; then
+    echo "the X server went away; starting again on a fresh one"
+    kill "$first" "$xvfb_pid" 2>/dev/null
+    start_server
+    [ -n "$xvfb_pid" ] || { echo "SKIP: no X server could be started"; exit $skip; }
+    continue
+  fi
+  fail "no main window appeared"
+done
 
 # The caption clock: after the first tick the caption holds the prefix, the date and the time.
 caption=""
