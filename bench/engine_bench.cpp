@@ -90,21 +90,23 @@ void BM_ComputeBodies(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeBodies);
 
-void BM_MoonPosition(benchmark::State& state) {
+// One series alone, stepping its time by a minute per iteration.
+template <typename Series>
+void StepSeriesByMinutes(benchmark::State& state, Series series) {
     double t = T2026;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(MoonPosition(t));
+        benchmark::DoNotOptimize(series(t));
         t += OneMinuteInCenturies;
     }
+}
+
+void BM_MoonPosition(benchmark::State& state) {
+    StepSeriesByMinutes(state, [](double t) { return MoonPosition(t); });
 }
 BENCHMARK(BM_MoonPosition);
 
 void BM_SunPosition(benchmark::State& state) {
-    double t = T2026;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(SunPosition(t));
-        t += OneMinuteInCenturies;
-    }
+    StepSeriesByMinutes(state, [](double t) { return SunPosition(t); });
 }
 BENCHMARK(BM_SunPosition);
 
