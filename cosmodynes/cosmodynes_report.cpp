@@ -1,0 +1,7 @@
+#include "cosmodynes/cosmodynes_report.h"
+
+namespace talvorin {
+
+void ShowCosmodynes(const ReportInput&, ReportWriter&) {}
+
+}  // namespace talvorin

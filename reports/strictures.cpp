@@ -1,0 +1,7 @@
+#include "reports/strictures.h"
+
+namespace talvorin {
+
+void WriteStrictures(const ReportInput&, ReportWriter&) {}
+
+}  // namespace talvorin
