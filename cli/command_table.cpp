@@ -32,6 +32,10 @@ const Command kCommands[] = {
      RunWheel},
     {"aspects", "cast a chart and print the aspect window's list (UTF-8 glyphs)",
      "  the moment and choice options of cast\n", RunAspects},
+    {"report", "cast a chart and print a report's lines as the data window shows them",
+     "  report NAME [options]       NAME: basics, almutens, other or cosmodynes\n"
+     "  and the moment and choice options of cast\n",
+     RunReport},
 };
 const int kCommandCount = sizeof kCommands / sizeof kCommands[0];
 

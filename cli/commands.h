@@ -22,5 +22,6 @@ int RunOptions(int argc, char** argv);  // cmd_options.cpp
 int RunOrbs(int argc, char** argv);     // cmd_options.cpp
 int RunWheel(int argc, char** argv);    // cmd_wheel.cpp
 int RunAspects(int argc, char** argv);  // cmd_wheel.cpp
+int RunReport(int argc, char** argv);   // cmd_report.cpp
 
 }  // namespace talvorin::cli

@@ -49,3 +49,28 @@ void ReportWriter::Emit(std::string text) {
 }
 
 }  // namespace talvorin
+
+namespace talvorin {
+
+ShownReport ShowReport(ReportWriter& out, bool windowMinimised) {
+    ShownReport shown;
+    if (windowMinimised || out.Buffers().DataBufferCount() == 0) return shown;
+    out.EmitBlankLine();
+    const DataBuffers& b = out.Buffers();
+    for (int i = 0; i <= b.CurrentReportCount(); ++i) {
+        shown.WindowText += b.CurrentReport[static_cast<std::size_t>(i)];
+        shown.WindowText += "\r\n";
+    }
+    shown.Shown = true;
+    shown.NearlyFull = b.DataBufferCount() > 1000;
+    return shown;
+}
+
+Message NearlyFullMessage() {
+    return {
+        "The data buffer is nearly full. Please consider clearing the data buffer by clicking "
+        "on the 'Clear all data' menu item.",
+        "Warning!", MessageIcon::Information};
+}
+
+}  // namespace talvorin

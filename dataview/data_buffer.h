@@ -49,3 +49,20 @@ class ReportWriter {
 };
 
 }  // namespace talvorin
+
+namespace talvorin {
+
+// ShowReport after the window has been touched: unless the window is minimised or DataBuffer is
+// empty, emits the closing empty line and builds the window's text (lines 0 to
+// CurrentReportCount, each followed by CR LF); NearlyFull asks for the advice at more than 1000
+// buffered lines.
+struct ShownReport {
+    bool Shown = false;
+    std::string WindowText;
+    bool NearlyFull = false;
+};
+ShownReport ShowReport(ReportWriter& out, bool windowMinimised);
+
+Message NearlyFullMessage();
+
+}  // namespace talvorin
