@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/option_names.h"
+
 namespace talvorin {
 
 // The 130 numeric options of OPTIONS.OPT; index n is line n of the file, index 0 is unused.
@@ -15,8 +17,11 @@ struct ProgramOptions {
 
     float operator[](int n) const { return value.at(static_cast<std::size_t>(n)); }
     float& operator[](int n) { return value.at(static_cast<std::size_t>(n)); }
+    float operator[](OptionName name) const { return (*this)[static_cast<int>(name)]; }
+    float& operator[](OptionName name) { return (*this)[static_cast<int>(name)]; }
     // The option converted to a 16-bit integer, to the nearest with halves to even.
     int16_t Whole(int n) const;
+    int16_t Whole(OptionName name) const { return Whole(static_cast<int>(name)); }
 };
 
 // The orbs of the current orb file; index n is line n (aspect code n + 1), index 0 is unused.
