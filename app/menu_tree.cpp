@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/house_systems.h"
+
 namespace talvorin {
 
 namespace {
@@ -26,20 +28,25 @@ constexpr MenuRow Command(std::string_view name, std::string_view caption) {
     return {name, caption, "", K::Command, false, "", false};
 }
 
-constexpr auto Tree = std::to_array<MenuRow>({
+constexpr auto TreeBeforeHouses = std::to_array<MenuRow>({
     Menu("mnuFile", "&File"),
     Item("mnuFileExit", "E&xit", "F12"),
 
     Menu("mnuHouseSystem", "&House"),
-    Check("mnuHousePlacidus", "&Placidus", "Ctrl+F2", "house", true),
-    Check("mnuHouseRegiomontanus", "&Regiomontanus", "Ctrl+F3", "house"),
-    Check("mnuHouseKoch", "&Koch", "Ctrl+F4", "house"),
-    Check("mnuHouseCampanus", "&Campanus", "Ctrl+F5", "house"),
-    Check("mnuHousePorphyry", "P&orphyry", "Ctrl+F6", "house"),
-    Check("mnuHouseEqual", "&Equal", "Ctrl+F7", "house"),
-    Check("mnuHouseMeridian", "&Meridian", "Ctrl+F8", "house"),
-    Check("mnuHouseMorinus", "Mor&inus", "Ctrl+F9", "house"),
+});
 
+// One checkable item per house system, in the table's order; the default system is checked.
+constexpr std::array<MenuRow, HouseSystems.size()> HouseRows() {
+    std::array<MenuRow, HouseSystems.size()> rows{};
+    for (std::size_t i = 0; i < HouseSystems.size(); ++i) {
+        const HouseSystemRow& h = HouseSystems[i];
+        rows[i] = Check(h.menuItem, h.menuCaption, h.menuShortcut, "house",
+                        h.system == DefaultHouseSystem);
+    }
+    return rows;
+}
+
+constexpr auto TreeAfterHouses = std::to_array<MenuRow>({
     Menu("mnuDataDazedo", "&Data"),
     Item("mnuDazedoBasics", "&Basics", "F3"),
     Item("mnuDazedoAlmutens", "&Almutens, Dispositors, Antiscions", "F4"),
@@ -96,22 +103,19 @@ constexpr auto Tree = std::to_array<MenuRow>({
     Item("mnuHelpAbout", "Abo&ut"),
 });
 
-struct HouseItem {
-    std::string_view name;
-    char code;
-};
+template <std::size_t A, std::size_t B, std::size_t C>
+constexpr std::array<MenuRow, A + B + C> Joined(const std::array<MenuRow, A>& a,
+                                                const std::array<MenuRow, B>& b,
+                                                const std::array<MenuRow, C>& c) {
+    std::array<MenuRow, A + B + C> rows{};
+    std::size_t n = 0;
+    for (const MenuRow& r : a) rows[n++] = r;
+    for (const MenuRow& r : b) rows[n++] = r;
+    for (const MenuRow& r : c) rows[n++] = r;
+    return rows;
+}
 
-// In menu order; option 27 counts from 1 = Placidus.
-constexpr std::array<HouseItem, 8> HouseItems{{
-    {"mnuHousePlacidus", 'P'},
-    {"mnuHouseRegiomontanus", 'R'},
-    {"mnuHouseKoch", 'K'},
-    {"mnuHouseCampanus", 'C'},
-    {"mnuHousePorphyry", 'O'},
-    {"mnuHouseEqual", 'E'},
-    {"mnuHouseMeridian", 'M'},
-    {"mnuHouseMorinus", 'I'},
-}};
+constexpr auto Tree = Joined(TreeBeforeHouses, HouseRows(), TreeAfterHouses);
 
 }  // namespace
 
@@ -127,24 +131,24 @@ const MenuRow* FindMenuRow(std::string_view name) {
 }
 
 std::string_view HouseItemForOption(float houseOption) {
-    for (std::size_t i = 1; i < HouseItems.size(); ++i) {
-        if (houseOption == static_cast<float>(i + 1)) return HouseItems[i].name;
+    for (std::size_t i = 1; i < HouseSystems.size(); ++i) {
+        if (houseOption == static_cast<float>(i + 1)) return HouseSystems[i].menuItem;
     }
-    return HouseItems[0].name;
+    return HouseSystems[0].menuItem;
 }
 
 char HouseCodeOfItem(std::string_view itemName) {
-    for (const HouseItem& item : HouseItems) {
-        if (item.name == itemName) return item.code;
+    for (const HouseSystemRow& h : HouseSystems) {
+        if (h.menuItem == itemName) return h.letter;
     }
     return 0;
 }
 
 std::string_view HouseItemOfCode(char code) {
-    for (const HouseItem& item : HouseItems) {
-        if (item.code == code) return item.name;
+    for (const HouseSystemRow& h : HouseSystems) {
+        if (h.letter == code) return h.menuItem;
     }
-    return HouseItems[0].name;
+    return HouseSystems[0].menuItem;
 }
 
 }  // namespace talvorin

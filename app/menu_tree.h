@@ -30,9 +30,9 @@ std::span<const MenuRow> MainMenuTree();
 // The row named `name`, or nullptr.
 const MenuRow* FindMenuRow(std::string_view name);
 
-// The house-system item chosen by option 27 (2 Regiomontanus ... 8 Morinus, anything else
-// Placidus), and the house-system code of each of the eight items ('P', 'R', 'K', 'C', 'O', 'E',
-// 'M', 'I'); the code of a name that is no house item is 0.
+// The house-system item chosen by the start-up house option (the row number of HouseSystems
+// counted from 1; anything else is the first row, Placidus), and the letter of each house item;
+// the letter of a name that is no house item is 0.
 std::string_view HouseItemForOption(float houseOption);
 char HouseCodeOfItem(std::string_view itemName);
 std::string_view HouseItemOfCode(char code);

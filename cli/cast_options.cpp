@@ -16,6 +16,7 @@
 #include "common/calendar.h"
 #include "dialogs/chart_data_check.h"
 #include "dialogs/option_files.h"
+#include "engine/house_systems.h"
 
 namespace talvorin::cli {
 
@@ -214,9 +215,9 @@ std::optional<Refusal> ParseRequest(int argc, char** argv, const CommandOptions&
         if (auto text = own.check(args)) return Refusal{*text};
     }
 
-    const std::string house = args.Get("house", "P");
-    if (house.size() != 1 || std::string("PRKCOEMI").find(house[0]) == std::string::npos) {
-        return Refusal{"--house must be one of P R K C O E M I"};
+    const std::string house = args.Get("house", std::string(1, LetterOf(DefaultHouseSystem)));
+    if (house.size() != 1 || !FindHouseSystem(house[0])) {
+        return Refusal{"--house must be one of " + HouseSystemLetters(" ")};
     }
     request.choices.HouseSystemCode = house[0];
     request.choices.HelioChart = args.Has("helio");

@@ -1,23 +1,41 @@
 // The table of built commands, in the order --help lists them.
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "cli/commands.h"
+#include "engine/house_systems.h"
 
 namespace talvorin::cli {
 
+namespace {
+
+// "  --house P|R|...", its text beginning in the column of the other option lines.
+std::string HouseOptionLine() {
+    constexpr std::size_t TextColumn = 30;
+    std::string line = "  --house " + HouseSystemLetters("|");
+    line.resize(std::max(line.size() + 1, TextColumn), ' ');
+    const HouseSystemRow& byDefault = RowOf(DefaultHouseSystem);
+    return line + "the house system (default " + byDefault.letter + ", " +
+           std::string(byDefault.name) + ")\n";
+}
+
+const std::string CastHelp =
+    "  --date YYYY-MM-DD --time HH:MM (24-hour) --zone HOURS (west positive)\n"
+    "  --lon 74w00 --lat 40n43     the place: degrees, direction letter, minutes\n"
+    "  --event TEXT                the event text of the caption\n" +
+    HouseOptionLine() +
+    "  --helio | --declination     the heliocentric or the declination chart\n"
+    "  --option N=VALUE            overrides option N of OPTIONS.OPT (repeatable)\n"
+    "  --now [--clock YYYY-MM-DDTHH:MM:SS]\n"
+    "                              the running clock at the home place of the options\n"
+    "  --folder DIR                the program folder (default: the folder of this executable)\n";
+
+}  // namespace
+
 const Command kCommands[] = {
     {"version", "print the program's version", "  (no options)\n", RunVersion},
-    {"cast", "cast a chart and print it as one JSON object",
-     "  --date YYYY-MM-DD --time HH:MM (24-hour) --zone HOURS (west positive)\n"
-     "  --lon 74w00 --lat 40n43     the place: degrees, direction letter, minutes\n"
-     "  --event TEXT                the event text of the caption\n"
-     "  --house P|R|K|C|O|E|M|I     the house system (default P, Placidus)\n"
-     "  --helio | --declination     the heliocentric or the declination chart\n"
-     "  --option N=VALUE            overrides option N of OPTIONS.OPT (repeatable)\n"
-     "  --now [--clock YYYY-MM-DDTHH:MM:SS]\n"
-     "                              the running clock at the home place of the options\n"
-     "  --folder DIR                the program folder (default: the folder of this executable)\n",
-     RunCast},
+    {"cast", "cast a chart and print it as one JSON object", CastHelp.c_str(), RunCast},
     {"options", "print the option table of OPTIONS.OPT as 'N value' lines",
      "  --folder DIR   the program folder (default: the folder of this executable)\n", RunOptions},
     {"orbs", "print the orb table of NATAL.ORB as 'N value' lines",

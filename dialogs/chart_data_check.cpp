@@ -71,7 +71,8 @@ bool LatitudeAboveLimit(const FieldValues& v) {
     return v.latDeg > 66 || (v.latDeg == 66 && v.latMin > 0);
 }
 
-// Meridian and Morinus take any latitude up to the pole; beyond it there is no place to cast for.
+// The systems that cast above 66 degrees take any latitude up to the pole; beyond it there is no
+// place to cast for.
 bool LatitudeBeyondPole(const FieldValues& v) {
     return v.latDeg > 90 || (v.latDeg == 90 && v.latMin > 0);
 }
@@ -116,7 +117,7 @@ ChartDataTexts TextsOfEnteredMoment(const EnteredMoment& e) {
 
 MessageList CheckChartData(const ChartDataTexts& t, char houseSystemCode) {
     const FieldValues v = ValuesOf(t);
-    const bool latitudeLimited = houseSystemCode != 'M' && houseSystemCode != 'I';
+    const bool latitudeLimited = !HouseSystemRowOf(houseSystemCode).castsAbove66;
     const std::pair<bool, const Message*> checks[] = {
         {v.month == 0 || v.day == 0 || v.year == 0, &ElectionDataError},
         {AnyEmpty({&t.Month, &t.Day, &t.Year}), &ElectionDataError},

@@ -32,8 +32,8 @@ ChartDataTexts TextsOfEnteredMoment(const EnteredMoment& entered);
 
 // The checks of the typed data, in order; every failed check adds its message (so several
 // failures give several messages). An empty list means the data may be stored. The latitude
-// limit of 66 degrees applies unless the house system is Meridian ('M') or Morinus ('I'); a
-// latitude beyond the pole is refused in every system.
+// limit of 66 degrees applies unless the house system casts above it; a latitude beyond the
+// pole is refused in every system.
 MessageList CheckChartData(const ChartDataTexts& texts, char houseSystemCode);
 
 // Checks, then stores into `entered` only when every check passed. Returns the check messages.

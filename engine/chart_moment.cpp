@@ -23,9 +23,9 @@ Message Warning(const char* text) {
     return {text, "Warning!", MessageIcon::Information};
 }
 
-// Above 66 degrees 00 minutes, where only Meridian and Morinus houses are cast.
+// Above 66 degrees 00 minutes, where only the systems that cast at any latitude are cast.
 bool LatitudeTooHigh(double degrees, double minutes, char houseSystemCode) {
-    if (houseSystemCode == 'M' || houseSystemCode == 'I') return false;
+    if (HouseSystemRowOf(houseSystemCode).castsAbove66) return false;
     degrees = std::fabs(degrees);
     return degrees > 66 || (degrees == 66 && minutes > 0);
 }
@@ -74,23 +74,30 @@ ChartMoment MomentFromClock(const LocalDateTime& now, const ProgramOptions& opti
     m.TimeHHMM = static_cast<float>(dialHour + now.minute / 100.0);
     m.AmPm = now.hour >= 12 ? "P.M." : "A.M.";
     m.DateText = DateTextOf(now.month, now.day, now.year, regional);
-    m.Zone = options[18];
-    const float longitude = static_cast<float>(options[19] + options[20] / 100.0);
-    m.LongitudeDM = options[21] == -1 ? -longitude : longitude;
-    const float latitude = static_cast<float>(options[22] + options[23] / 100.0);
-    m.LatitudeDM = options[24] == -1 ? -latitude : latitude;
+    m.Zone = options[OptionName::HomeZone];
+    const float longitude = static_cast<float>(options[OptionName::HomeLongitudeDegrees] +
+                                               options[OptionName::HomeLongitudeMinutes] / 100.0);
+    m.LongitudeDM = options[OptionName::HomeLongitudeEast] == -1 ? -longitude : longitude;
+    const float latitude = static_cast<float>(options[OptionName::HomeLatitudeDegrees] +
+                                              options[OptionName::HomeLatitudeMinutes] / 100.0);
+    m.LatitudeDM = options[OptionName::HomeLatitudeSouth] == -1 ? -latitude : latitude;
     SetDirections(m);
     return m;
 }
 
 MessageList CheckHomePlace(const ProgramOptions& options, char houseSystemCode) {
     MessageList messages;
-    if (LatitudeTooHigh(options[22], options[23], houseSystemCode)) {
+    if (LatitudeTooHigh(options[OptionName::HomeLatitudeDegrees],
+                        options[OptionName::HomeLatitudeMinutes], houseSystemCode)) {
         messages.push_back(Warning(LatitudeTooHighText));
     }
-    if (options[18] < -13 || options[18] > 12) messages.push_back(Warning(NatalInputErrorText));
-    if (options[19] > 180 || options[20] > 59) messages.push_back(Warning(NatalInputErrorText));
-    if (options[23] > 59) messages.push_back(Warning(NatalInputErrorText));
+    if (options[OptionName::HomeZone] < -13 || options[OptionName::HomeZone] > 12)
+        messages.push_back(Warning(NatalInputErrorText));
+    if (options[OptionName::HomeLongitudeDegrees] > 180 ||
+        options[OptionName::HomeLongitudeMinutes] > 59)
+        messages.push_back(Warning(NatalInputErrorText));
+    if (options[OptionName::HomeLatitudeMinutes] > 59)
+        messages.push_back(Warning(NatalInputErrorText));
     return messages;
 }
 

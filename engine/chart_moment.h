@@ -23,11 +23,11 @@ ChartMoment MomentFromClock(const LocalDateTime& now, const ProgramOptions& opti
                             const RegionalSettings& regional);
 
 // The home-place checks of the running clock: one message per failing group (title "Warning!",
-// information icon); empty when the place can be cast. Meridian ('M') and Morinus ('I') take any
-// latitude.
+// information icon); empty when the place can be cast. A system that casts above 66 degrees
+// takes any latitude.
 MessageList CheckHomePlace(const ProgramOptions& options, char houseSystemCode);
 
-// The election data's latitude beyond 66 deg 00' under a system other than Meridian and Morinus,
+// The election data's latitude beyond 66 deg 00' under a system that does not cast there,
 // reached by changing the house system after the data dialog checked it: the semi-arcs of
 // Placidus and Koch have no value there, so the cast is refused with the latitude message.
 MessageList CheckElectionLatitude(const EnteredMoment& entered, char houseSystemCode);

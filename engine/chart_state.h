@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "engine/house_systems.h"
+
 namespace talvorin {
 
 inline constexpr int BodyCount = 16;
@@ -62,7 +64,7 @@ struct ChartMoment {
 
 // What the menus choose for a cast (the program reads the checked items).
 struct ChartChoices {
-    char HouseSystemCode = 'P';  // P R K C O E M I
+    char HouseSystemCode = LetterOf(DefaultHouseSystem);  // a letter of HouseSystems
     bool ClockRunning = false;
     bool HelioChart = false;
     bool DeclinationChart = false;
@@ -86,7 +88,7 @@ struct ChartState {
     double MeanNode = 0, TrueNode = -100, NodeLongitude = 0;
 
     // Houses.
-    char HouseSystemCode = 'P';
+    char HouseSystemCode = LetterOf(DefaultHouseSystem);
     CuspArray CuspLongitude{}, ComputedCusps{};
     std::string HousePositions = std::string(10 * BodyCount, ' ');
     std::string RetrogradeMarks = std::string(BodyCount, ' ');

@@ -20,24 +20,7 @@ std::string FormatCoordinate(double value, const std::string& direction) {
 }
 
 std::string HouseSystemName(char houseSystemCode) {
-    switch (houseSystemCode) {
-        case 'P':
-            return "Placidus";
-        case 'K':
-            return "Koch";
-        case 'C':
-            return "Campanus";
-        case 'O':
-            return "Porphyry";
-        case 'E':
-            return "Equal";
-        case 'M':
-            return "Meridian";
-        case 'I':
-            return "Morinus";
-        default:
-            return "Regiomontanus";
-    }
+    return std::string(HouseSystemRowOf(houseSystemCode).name);
 }
 
 std::string TimeCaptionOf(const ChartMoment& moment, const RegionalSettings& regional) {

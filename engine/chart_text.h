@@ -12,8 +12,7 @@ namespace talvorin {
 // the direction word: (74.00, "WEST") -> "74w00", (-40.43, "SOUTH") -> "40s43".
 std::string FormatCoordinate(double value, const std::string& direction);
 
-// "Placidus", "Regiomontanus", "Koch", "Campanus", "Porphyry", "Equal", "Meridian", "Morinus";
-// any other letter is computed as Regiomontanus and named so.
+// The name of the system of a letter; any other letter is computed as Regiomontanus and named so.
 std::string HouseSystemName(char houseSystemCode);
 
 // Caption line 3: "10.30 A.M. ( 5)".

@@ -5,13 +5,11 @@
 
 #include "common/angles.h"
 #include "engine/harmonics.h"
+#include "engine/house_systems.h"
 
 namespace talvorin {
 
 namespace {
-
-// Cusps by house number, 1 = the Ascendant's side, 10 = the Midheaven's side.
-using HouseCusps = std::array<double, 13>;
 
 // The Placidus semi-arc iteration stops when a step moves the semi-arc less than this, or after
 // MaxPlacidusSteps; ten fixed steps leave cusps a quarter of a degree off near latitude 66.
@@ -107,7 +105,9 @@ std::array<double, N> PlacidusCusps(const std::array<PlacidusStart, N>& starts,
     return cusps;
 }
 
-HouseCusps Placidus(const HouseInputs& in) {
+}  // namespace
+
+HouseCusps PlacidusHouses(const HouseInputs& in) {
     HouseCusps c{};
     const double ramc = in.ramcRad;
     const std::array<double, 4> between = PlacidusCusps<4>({{{ramc + DegToRad(30), 3.0, false},
@@ -125,7 +125,7 @@ HouseCusps Placidus(const HouseInputs& in) {
     return c;
 }
 
-HouseCusps Koch(const HouseInputs& in) {
+HouseCusps KochHouses(const HouseInputs& in) {
     HouseCusps c{};
     const double tanLat = std::tan(in.latitudeRad);
     // Ascensional difference of the Midheaven degree.
@@ -142,7 +142,7 @@ HouseCusps Koch(const HouseInputs& in) {
     return c;
 }
 
-HouseCusps Campanus(const HouseInputs& in) {
+HouseCusps CampanusHouses(const HouseInputs& in) {
     HouseCusps c{};
     const double tanLat = std::tan(in.latitudeRad);
     for (int h = 1; h <= 12; ++h) {
@@ -156,7 +156,7 @@ HouseCusps Campanus(const HouseInputs& in) {
     return c;
 }
 
-HouseCusps Regiomontanus(const HouseInputs& in) {
+HouseCusps RegiomontanusHouses(const HouseInputs& in) {
     HouseCusps c{};
     const double tanLat = std::tan(in.latitudeRad);
     for (int h = 1; h <= 12; ++h) {
@@ -166,13 +166,13 @@ HouseCusps Regiomontanus(const HouseInputs& in) {
     return c;
 }
 
-HouseCusps Meridian(const HouseInputs& in) {
+HouseCusps MeridianHouses(const HouseInputs& in) {
     HouseCusps c{};
     for (int h = 1; h <= 12; ++h) c[h] = CuspOfEquatorArc(in, DegToRad(HouseOffsetDeg(h)), 0.0);
     return c;
 }
 
-HouseCusps Morinus(const HouseInputs& in) {
+HouseCusps MorinusHouses(const HouseInputs& in) {
     HouseCusps c{};
     for (int h = 1; h <= 12; ++h) {
         const double r = in.ramcRad + DegToRad(HouseOffsetDeg(h));
@@ -181,7 +181,7 @@ HouseCusps Morinus(const HouseInputs& in) {
     return c;
 }
 
-HouseCusps Porphyry(const HouseInputs& in) {
+HouseCusps PorphyryHouses(const HouseInputs& in) {
     HouseCusps c{};
     const double asc = in.ascendantDeg, mc = in.midheavenDeg;
     const double ic = Norm360(mc + 180.0);
@@ -200,42 +200,19 @@ HouseCusps Porphyry(const HouseInputs& in) {
 }
 
 // The 10th cusp is Ascendant + 270, not the Midheaven.
-HouseCusps Equal(const HouseInputs& in) {
+HouseCusps EqualHouses(const HouseInputs& in) {
     HouseCusps c{};
     c[1] = in.ascendantDeg;
     for (int h = 2; h <= 12; ++h) c[h] = Norm360(c[h - 1] + 30.0);
     return c;
 }
 
-HouseCusps CuspsByHouse(char system, const HouseInputs& in) {
-    switch (system) {
-        case 'P':
-            return Placidus(in);
-        case 'K':
-            return Koch(in);
-        case 'C':
-            return Campanus(in);
-        case 'O':
-            return Porphyry(in);
-        case 'E':
-            return Equal(in);
-        case 'M':
-            return Meridian(in);
-        case 'I':
-            return Morinus(in);
-        default:
-            return Regiomontanus(in);
-    }
-}
-
-}  // namespace
-
 double PlacidusCusp(double startRaRad, double divisor, bool lowerHalf, const HouseInputs& in) {
     return PlacidusCusps<1>({{{startRaRad, divisor, lowerHalf}}}, in)[0];
 }
 
 CuspArray HouseCuspsOf(char system, const HouseInputs& in) {
-    const HouseCusps byHouse = CuspsByHouse(system, in);
+    const HouseCusps byHouse = HouseSystemRowOf(system).cusps(in);
     CuspArray cusps{};
     // Cusp index order starts at the Midheaven: index 1 = 10th, 4 = 1st, 12 = 9th.
     for (int h = 1; h <= 12; ++h) {

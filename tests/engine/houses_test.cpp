@@ -2,8 +2,11 @@
 // with an independent implementation (the Swiss Ephemeris) over latitudes and RAMCs.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <set>
+#include <string_view>
 
 #include "common/angles.h"
 #include "engine/houses.h"
@@ -17,6 +20,23 @@ namespace talvorin {
 namespace {
 
 constexpr char AllSystems[] = {'P', 'R', 'K', 'C', 'O', 'E', 'M', 'I'};
+
+// Each system is found by its own letter only, and no two rows share a letter, a menu item or a
+// shortcut (the menu and the command line would silently pick the first).
+TEST(HouseSystems, OneRowPerSystemFoundByItsLetter) {
+    std::set<char> letters;
+    std::set<std::string_view> items, shortcuts;
+    for (const HouseSystemRow& row : HouseSystems) {
+        EXPECT_EQ(FindHouseSystem(row.letter), row.system) << row.name;
+        EXPECT_EQ(&HouseSystemRowOf(row.letter), &row) << row.name;
+        EXPECT_FALSE(FindHouseSystem(static_cast<char>(std::tolower(row.letter)))) << row.name;
+        EXPECT_TRUE(letters.insert(row.letter).second) << row.name;
+        EXPECT_TRUE(items.insert(row.menuItem).second) << row.name;
+        EXPECT_TRUE(shortcuts.insert(row.menuShortcut).second) << row.name;
+    }
+    EXPECT_EQ(HouseSystemLetters("|"), "P|R|K|C|O|E|M|I");
+    EXPECT_EQ(HouseSystemRowOf('Z').system, HouseSystem::Regiomontanus);
+}
 
 HouseInputs InputsAt(double ramcDeg, double latDeg, double epsDeg = 23.44) {
     HouseInputs in{DegToRad(ramcDeg), DegToRad(epsDeg), DegToRad(latDeg), 0, 0};
