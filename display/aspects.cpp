@@ -1,6 +1,7 @@
 #include "display/aspects.h"
 
 #include <cmath>
+#include <utility>
 
 #include "display/glyphs.h"
 
@@ -13,14 +14,12 @@ bool Within(float s, float exact, float orb) {
     return s >= exact - orb && s <= exact + orb;
 }
 
-struct MinorAspect {
-    float exact;
-    int code;
-};
-constexpr MinorAspect kMinorAspects[] = {
-    {30.0f, 8},  {45.0f, 9},  {135.0f, 10}, {150.0f, 11}, {36.0f, 12},
-    {40.0f, 13}, {72.0f, 14}, {108.0f, 15}, {144.0f, 16}, {static_cast<float>(360.0 / 7), 17},
-};
+// Whether a separation makes the aspect of `row` within `orb`. The opposition's range ends at 180,
+// where separations end.
+bool Makes(const AspectRow& row, float s, float orb) {
+    if (row.aspect == Aspect::Opposition) return s >= 180 - orb;
+    return Within(s, static_cast<float>(row.angleDeg), orb);
+}
 
 bool SkippedInHelio(int body) {
     return body == Moon || body == NorthNode || body == SouthNode || body == PartOfFortune ||
@@ -37,26 +36,36 @@ double Separation(double a, double b) {
 int ClassifyAspect(double separation, const OrbTable& orbs) {
     float s = static_cast<float>(separation);
     int code = NoAspect;
-    if (Within(s, 60, orbs[2])) code = 3;
-    if (Within(s, 90, orbs[3])) code = 4;
-    if (Within(s, 120, orbs[4])) code = 5;
-    if (s >= 180 - orbs[5]) code = 6;
-    for (const MinorAspect& m : kMinorAspects) {
-        if (Within(s, m.exact, orbs[m.code - 1])) code = m.code;
+    // In code order, the later aspect winning; the parallel is a matter of declination, and the
+    // conjunction is tested last, over all of them.
+    for (const AspectRow& row : Aspects) {
+        if (row.aspect == Aspect::None || row.aspect == Aspect::Conjunction ||
+            row.aspect == Aspect::Parallel) {
+            continue;
+        }
+        if (Makes(row, s, orbs[row.orbIndex])) code = CodeOf(row.aspect);
     }
-    if (s <= orbs[1]) code = 2;
+    if (s <= orbs[RowOf(Aspect::Conjunction).orbIndex]) code = CodeOf(Aspect::Conjunction);
     return code;
 }
 
 int ClassifyWheelAspect(double separation, const ProgramOptions& options, bool declinationChart) {
     float s = static_cast<float>(separation);
+    // The five line aspects with their orbs, the later winning.
+    const std::pair<Aspect, OptionName> lines[] = {
+        {Aspect::Sextile, OptionName::SextileLineOrb},
+        {Aspect::Square, OptionName::SquareLineOrb},
+        {Aspect::Trine, OptionName::TrineLineOrb},
+        {Aspect::Opposition, OptionName::OppositionLineOrb},
+        {Aspect::Quincunx, OptionName::QuincunxLineOrb},
+    };
     int code = NoAspect;
-    if (Within(s, 60, options[2])) code = 3;
-    if (Within(s, 90, options[3])) code = 4;
-    if (Within(s, 120, options[4])) code = 5;
-    if (s >= 180 - options[5]) code = 6;
-    if (Within(s, 150, options[10])) code = 11;
-    if (declinationChart && s >= 180 - 6 * options[6]) code = 6;
+    for (const auto& [aspect, orb] : lines) {
+        if (Makes(RowOf(aspect), s, options[orb])) code = CodeOf(aspect);
+    }
+    if (declinationChart && s >= 180 - 6 * options[OptionName::DeclinationOppositionOrb]) {
+        code = CodeOf(Aspect::Opposition);
+    }
     return code;
 }
 

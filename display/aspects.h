@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "common/aspect_table.h"
 #include "common/tables.h"
 #include "engine/chart_state.h"
 
 namespace talvorin {
 
-inline constexpr int NoAspect = 1;
-inline constexpr int ParallelCode = 7;
+inline constexpr int NoAspect = CodeOf(Aspect::None);
+inline constexpr int ParallelCode = CodeOf(Aspect::Parallel);
 
 // The angular distance of two longitudes, 0..180.
 double Separation(double longitudeA, double longitudeB);
@@ -20,8 +21,8 @@ double Separation(double longitudeA, double longitudeB);
 // and the conjunction tested last. Both ends of every orb range count.
 int ClassifyAspect(double separation, const OrbTable& orbs);
 
-// The wheel's test: sextile, square, trine, opposition and quincunx with the orbs of options 2, 3,
-// 4, 5 and 10; in the declination chart also the opposition at 180 - 6 x option 6.
+// The wheel's test: sextile, square, trine, opposition and quincunx with the line orbs of the
+// options; in the declination chart also the opposition at 180 - 6 x the declination orb.
 int ClassifyWheelAspect(double separation, const ProgramOptions& options, bool declinationChart);
 
 // The bodies that take part in the wheel's aspect lines: Sun to Moon and Chiron, without the Moon

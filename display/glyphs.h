@@ -5,11 +5,12 @@
 
 #include <string>
 
+#include "common/aspect_table.h"
+
 namespace talvorin {
 
-inline constexpr int BodyGlyphBase = 223;    // body index 1..16 -> 224..239
-inline constexpr int SignGlyphBase = 191;    // sign number 1..12 -> 192..203
-inline constexpr int AspectGlyphBase = 159;  // aspect code 2..17 -> 161..176
+inline constexpr int BodyGlyphBase = 223;  // body index 1..16 -> 224..239
+inline constexpr int SignGlyphBase = 191;  // sign number 1..12 -> 192..203
 inline constexpr int RetrogradeGlyph = 156;
 inline constexpr int EarthGlyph = 236;  // the Earth in a heliocentric chart (the Part of Fortune's)
 
@@ -19,8 +20,9 @@ inline int BodyGlyph(int bodyIndex) {
 inline int SignGlyph(int signNumber) {
     return SignGlyphBase + signNumber;
 }
+// The glyph codes of the aspects are the aspect table's.
 inline int AspectGlyph(int aspectCode) {
-    return AspectGlyphBase + aspectCode;
+    return AspectRowOf(aspectCode).glyph;
 }
 
 struct GlyphMapping {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "display/glyphs.h"
 
@@ -20,6 +21,19 @@ TEST(GlyphTable, CoversEveryCodeOnceWithDistinctCharacters) {
     for (int s = 1; s <= 12; ++s) wanted.insert(SignGlyph(s));
     for (int a = 2; a <= 17; ++a) wanted.insert(AspectGlyph(a));
     EXPECT_EQ(codes, wanted);
+}
+
+// Each aspect's glyph in the aspect table is the glyph the face draws for that aspect.
+TEST(GlyphTable, AspectRowsNameTheirGlyphs) {
+    for (const AspectRow& row : Aspects) {
+        if (row.aspect == Aspect::None) continue;
+        const GlyphMapping* found = nullptr;
+        for (int i = 0; i < kGlyphTableSize; ++i) {
+            if (kGlyphTable[i].code == row.glyph) found = &kGlyphTable[i];
+        }
+        ASSERT_NE(found, nullptr) << row.name;
+        EXPECT_EQ(std::string(found->what), row.name);
+    }
 }
 
 TEST(GlyphTable, StandardSymbolsAndPlainAscii) {
