@@ -5,6 +5,7 @@
 #include "app/menu_tree.h"
 #include "app/present_moment.h"
 #include "app/title.h"
+#include "common/program_file_names.h"
 #include "common/text_file.h"
 #include "dialogs/option_files.h"
 
@@ -31,7 +32,7 @@ Application::Application(const PlatformServices& services, std::string programFo
 }
 
 std::string Application::FontPath() const {
-    return JoinPath(state_.ProgramFolder, "dazedo.ttf");
+    return JoinPath(state_.ProgramFolder, GlyphFontFileName);
 }
 
 bool Application::ClaimSingleInstance() {
@@ -51,7 +52,7 @@ StartupOutcome Application::Start(const ScreenProfile& profile) {
     state_.UserNameLine = ReadUserName(JoinPath(state_.WorkingFolder, "MYNAME"));
     state_.Entered.EventText.clear();
     state_.Profile = profile;
-    state_.CurrentOrbFile = JoinPath(state_.ProgramFolder, "NATAL.ORB");
+    state_.CurrentOrbFile = JoinPath(state_.ProgramFolder, NatalOrbFileName);
     if (!LoadProgramData()) return StartupOutcome::InstallationFault;
     started_ = true;
     SetMomentToNow(services_.clock.Now(), state_.Options, state_.Entered);
@@ -66,7 +67,8 @@ bool Application::LoadProgramData() {
         return false;
     }
     RebuildTitlePrefix();
-    state_.Choices.HouseSystemCode = HouseCodeOfItem(HouseItemForOption(state_.Options[27]));
+    state_.Choices.HouseSystemCode =
+        HouseCodeOfItem(HouseItemForOption(state_.Options[OptionName::StartHouseSystem]));
     state_.Choices.ClockRunning = true;
     const std::string dataError = LoadDataFiles(state_.ProgramFolder, state_.Tables);
     if (!dataError.empty()) {
@@ -77,7 +79,7 @@ bool Application::LoadProgramData() {
 }
 
 void Application::RebuildTitlePrefix() {
-    state_.TitlePrefix = BuildTitlePrefix(state_.UserNameLine, state_.Options[123]);
+    state_.TitlePrefix = BuildTitlePrefix(state_.UserNameLine, state_.Options[OptionName::Zodiac]);
 }
 
 CastContext Application::CastingContext() const {
@@ -91,7 +93,7 @@ void Application::Cast() {
     for (const Message& message : messages) services_.messages.Show(message);
     state_.Wheel = CopyWheelState(state_.Chart);
     // Only a cast that went through makes NATAL.ORB current again; a refused one changed nothing.
-    if (messages.empty()) state_.CurrentOrbFile = JoinPath(state_.ProgramFolder, "NATAL.ORB");
+    if (messages.empty()) state_.CurrentOrbFile = JoinPath(state_.ProgramFolder, NatalOrbFileName);
 }
 
 void Application::Step(TimeStep step) {
@@ -99,8 +101,8 @@ void Application::Step(TimeStep step) {
     ApplyTimeStep(step, state_.Entered);
 }
 
-int Application::RepeatCountOfOption(int optionNumber) const {
-    return RepeatCount(state_.Options[optionNumber]);
+int Application::RepeatCountOfOption(OptionName option) const {
+    return RepeatCount(state_.Options[option]);
 }
 
 void Application::ChooseHouseSystem(char code) {

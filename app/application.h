@@ -82,8 +82,8 @@ class Application {
 
     // A time step: the clock stops running and the election data move by one step.
     void Step(TimeStep step);
-    // The single steps a repeated step makes by its option (13, 14, 15 or 16).
-    int RepeatCountOfOption(int optionNumber) const;
+    // The single steps a repeated step makes by its option (the multiple hours or minutes).
+    int RepeatCountOfOption(OptionName option) const;
 
     void ChooseHouseSystem(char code);
     // Returns the new state of the switch.

@@ -11,15 +11,15 @@ void SetMomentToNow(const LocalDateTime& now, const ProgramOptions& options,
     moment.Hour = now.hour % 12 == 0 ? 12 : now.hour % 12;
     moment.Minute = now.minute;
     moment.PmFlag = now.hour >= 12 ? 1 : 0;
-    moment.Zone = options[18];
-    moment.LongitudeDegrees = options.Whole(19);
-    moment.LongitudeMinutes = options.Whole(20);
-    moment.LatitudeDegrees = options.Whole(22);
-    moment.LatitudeMinutes = options.Whole(23);
+    moment.Zone = options[OptionName::HomeZone];
+    moment.LongitudeDegrees = options.Whole(OptionName::HomeLongitudeDegrees);
+    moment.LongitudeMinutes = options.Whole(OptionName::HomeLongitudeMinutes);
+    moment.LatitudeDegrees = options.Whole(OptionName::HomeLatitudeDegrees);
+    moment.LatitudeMinutes = options.Whole(OptionName::HomeLatitudeMinutes);
     // Option 21 is 0 for a home place west of Greenwich; option 24 is 0 for one north of the
     // equator.
-    moment.WestFlag = options[21] == 0 ? 1 : 0;
-    moment.SouthFlag = options[24] == 0 ? 0 : 1;
+    moment.WestFlag = options[OptionName::HomeLongitudeEast] == 0 ? 1 : 0;
+    moment.SouthFlag = options[OptionName::HomeLatitudeSouth] == 0 ? 0 : 1;
 }
 
 }  // namespace talvorin

@@ -10,13 +10,13 @@
 #include "app/data_numbers.h"
 #include "app/settings_text.h"
 #include "common/numeric.h"
+#include "common/program_file_names.h"
 #include "common/text_file.h"
 
 namespace talvorin {
 
 namespace {
 
-constexpr const char* SettingsFile = "TALVORIN.INI";
 constexpr std::size_t MaxSettingsBytes = 1u << 20;
 // The largest data file, CHIRON.DAT, is about 1.5 MB; a file far beyond that is not ours.
 constexpr std::size_t MaxDataFileBytes = 16u << 20;
@@ -80,27 +80,27 @@ std::string ReadDataFile(const std::string& folder, const DataFile& file) {
 }  // namespace
 
 IniSettings LoadSettings(const std::string& programFolder) {
-    FileText text = ReadWholeFile(JoinPath(programFolder, SettingsFile), MaxSettingsBytes);
+    FileText text = ReadWholeFile(JoinPath(programFolder, SettingsFileName), MaxSettingsBytes);
     return text.ok() ? ParseSettingsText(text.content) : IniSettings{};
 }
 
 std::string SaveSettings(const std::string& programFolder, const IniSettings& settings) {
-    std::string path = JoinPath(programFolder, SettingsFile);
+    std::string path = JoinPath(programFolder, SettingsFileName);
     std::string error = WriteFileAtomically(path, FormatSettingsText(settings));
     return error.empty() ? error : path + " " + error;
 }
 
 std::string LoadDataFiles(const std::string& programFolder, DataTables& tables) {
     const DataFile files[] = {
-        {"HCDATA.DAT", {std::span<int16_t>(tables.HCDATA)}},
-        {"RADIUS.DAT", {std::span<int16_t>(tables.RADIUS)}},
-        {"ALMUTD1.DAT", {std::span<int16_t>(tables.AlmutenDay1)}},
-        {"ALMUTD2.DAT", {std::span<int16_t>(tables.AlmutenDay2)}},
-        {"ALMUTN1.DAT", {std::span<int16_t>(tables.AlmutenNight1)}},
-        {"ALMUTN2.DAT", {std::span<int16_t>(tables.AlmutenNight2)}},
-        {"CHIRON.DAT",
+        {CuspLabelPlacesFileName, {std::span<int16_t>(tables.HCDATA)}},
+        {RadiusFileName, {std::span<int16_t>(tables.RADIUS)}},
+        {AlmutenDay1FileName, {std::span<int16_t>(tables.AlmutenDay1)}},
+        {AlmutenDay2FileName, {std::span<int16_t>(tables.AlmutenDay2)}},
+        {AlmutenNight1FileName, {std::span<int16_t>(tables.AlmutenNight1)}},
+        {AlmutenNight2FileName, {std::span<int16_t>(tables.AlmutenNight2)}},
+        {ChironFileName,
          {std::span<float>(tables.ChironGeoLongitude), std::span<float>(tables.ChironDeclination)}},
-        {"CHIRON_HELIO.DAT", {std::span<float>(tables.ChironHelioLongitude)}},
+        {ChironHelioFileName, {std::span<float>(tables.ChironHelioLongitude)}},
     };
     for (const DataFile& file : files) {
         std::string error = ReadDataFile(programFolder, file);

@@ -7,6 +7,7 @@
 
 #include "cli/args.h"
 #include "cli/commands.h"
+#include "common/program_file_names.h"
 #include "common/text_file.h"
 #include "dialogs/option_files.h"
 #include "platform/program_folder.h"
@@ -59,7 +60,8 @@ int RunOptions(int argc, char** argv) {
 int RunOrbs(int argc, char** argv) {
     Args args;
     if (int status = ParseOptions(argc, argv, args)) return status;
-    std::string path = args.Get("file", JoinPath(args.Get("folder", ProgramFolder()), "NATAL.ORB"));
+    std::string path =
+        args.Get("file", JoinPath(args.Get("folder", ProgramFolder()), NatalOrbFileName));
     OrbTable orbs;
     std::string error = ReadOrbFile(path, orbs);
     if (!error.empty()) {

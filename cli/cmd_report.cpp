@@ -6,6 +6,7 @@
 
 #include "cli/cast_options.h"
 #include "cli/commands.h"
+#include "common/program_file_names.h"
 #include "common/text_file.h"
 #include "dataview/data_buffer.h"
 #include "dialogs/option_files.h"
@@ -32,7 +33,7 @@ int RunReport(int argc, char** argv) {
     if (auto failure = CastInputsChart(in, chart)) return Report("report", *failure);
     OrbTable orbs;
     const std::string orbFile =
-        chart.CurrentOrbFile.empty() ? JoinPath(in.folder, "NATAL.ORB") : chart.CurrentOrbFile;
+        chart.CurrentOrbFile.empty() ? JoinPath(in.folder, NatalOrbFileName) : chart.CurrentOrbFile;
     if (std::string error = ReadOrbFile(orbFile, orbs); !error.empty()) {
         std::fprintf(stderr, "talvorin-cli report: %s\n", error.c_str());
         return ExitFileProblem;

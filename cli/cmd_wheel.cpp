@@ -9,6 +9,7 @@
 #include "cli/args.h"
 #include "cli/cast_options.h"
 #include "cli/commands.h"
+#include "common/program_file_names.h"
 #include "common/text_file.h"
 #include "dialogs/option_files.h"
 #include "display/aspects.h"
@@ -76,8 +77,9 @@ int RunWheel(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QGuiApplication app(qtArgc, qtArgv);
-    if (!RegisterApplicationFont(JoinPath(in.folder, "dazedo.ttf"))) {
-        std::fprintf(stderr, "talvorin-cli wheel: cannot load the glyph font dazedo.ttf\n");
+    if (!RegisterApplicationFont(JoinPath(in.folder, GlyphFontFileName))) {
+        std::fprintf(stderr, "talvorin-cli wheel: cannot load the glyph font %s\n",
+                     GlyphFontFileName);
         return ExitFileProblem;
     }
     WheelState wheel = CopyWheelState(chart);
@@ -109,7 +111,7 @@ int RunAspects(int argc, char** argv) {
     if (auto failure = CastInputsChart(in, chart)) return Report("aspects", *failure);
     OrbTable orbs;
     const std::string orbFile =
-        chart.CurrentOrbFile.empty() ? JoinPath(in.folder, "NATAL.ORB") : chart.CurrentOrbFile;
+        chart.CurrentOrbFile.empty() ? JoinPath(in.folder, NatalOrbFileName) : chart.CurrentOrbFile;
     if (std::string error = ReadOrbFile(orbFile, orbs); !error.empty()) {
         std::fprintf(stderr, "talvorin-cli aspects: %s\n", error.c_str());
         return ExitFileProblem;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "common/program_file_names.h"
 #include "common/text_file.h"
 #include "dialogs/value_lines.h"
 
@@ -12,8 +13,6 @@ namespace {
 
 // The options and orb files are a few kilobytes; anything far larger is not one of them.
 constexpr std::size_t MaxValueFileBytes = 1u << 20;
-constexpr const char* OptionsFile = "OPTIONS.OPT";
-constexpr const char* MasterOptionsFile = "OPTIONS.MST";
 
 // Reads the value lines of `path` into values[1..]; entries past the file's last line keep theirs.
 template <std::size_t N>
@@ -50,21 +49,22 @@ std::string EditorTextAsFile(std::string_view text) {
 }  // namespace
 
 std::string LoadProgramOptions(const std::string& programFolder, ProgramOptions& options) {
-    return ReadValueFile(JoinPath(programFolder, OptionsFile), options.value);
+    return ReadValueFile(JoinPath(programFolder, OptionsFileName), options.value);
 }
 
 std::string SaveOptionsText(const std::string& programFolder, const std::string& editorText,
                             ProgramOptions& options) {
-    std::string path = JoinPath(programFolder, OptionsFile);
+    std::string path = JoinPath(programFolder, OptionsFileName);
     std::string error = WriteFileAtomically(path, EditorTextAsFile(editorText));
     if (!error.empty()) return path + " " + error;
     return LoadProgramOptions(programFolder, options);
 }
 
 std::string RestoreDefaultOptions(const std::string& programFolder) {
-    FileText master = ReadWholeFile(JoinPath(programFolder, MasterOptionsFile), MaxValueFileBytes);
+    FileText master =
+        ReadWholeFile(JoinPath(programFolder, MasterOptionsFileName), MaxValueFileBytes);
     if (master.ok() &&
-        WriteFileAtomically(JoinPath(programFolder, OptionsFile), master.content).empty()) {
+        WriteFileAtomically(JoinPath(programFolder, OptionsFileName), master.content).empty()) {
         return {};
     }
     return "Error in operation. Cannot do what is requested.";

@@ -19,10 +19,11 @@ void DrawSingleChartwheelDeclinations(Surface& surface, const WheelContext& cont
         double a = DegToRad(30.0 * k);
         surface.Line(DeclinationRadius * std::cos(a),
                      SpokeYFactor * DeclinationRadius * std::sin(a), kSpokeOuter * std::cos(a),
-                     SpokeYFactor * kSpokeOuter * std::sin(a), OptionColour(context.options, 102));
+                     SpokeYFactor * kSpokeOuter * std::sin(a),
+                     OptionColour(context.options, OptionName::ScreenColourSpokes));
     }
     surface.Ellipse(0, 0, DeclinationRadius, DeclinationRadius * SpokeYFactor,
-                    OptionColour(context.options, 101));
+                    OptionColour(context.options, OptionName::ScreenColourRings));
 }
 
 std::string DeclinationValueText(double p) {
@@ -36,7 +37,7 @@ void PutPlanetsInChartwheelDeclination(Surface& surface, const WheelContext& con
     const ProgramOptions& o = context.options;
     const int b = placed.body;
     if (placed.texts.size() < 2) return;
-    surface.SetFont(GlyphFace, OptionFontSize(o, 72) * placed.scale);
+    surface.SetFont(GlyphFace, ElementFontSize(o, WheelElement::BodyGlyph) * placed.scale);
     surface.SetForeColour(kLightBlue);
     surface.SetCurrent(placed.texts[0].x, placed.texts[0].y);
     surface.PrintText(GlyphText(BodyGlyph(b)));
@@ -46,8 +47,8 @@ void PutPlanetsInChartwheelDeclination(Surface& surface, const WheelContext& con
     if (static_cast<std::size_t>(b) <= marks.size() &&
         marks[static_cast<std::size_t>(b - 1)] != ' ')
         value = std::string(1, marks[static_cast<std::size_t>(b - 1)]) + value;
-    surface.SetFont(GlyphFace, OptionFontSize(o, 73) * placed.scale, true);
-    surface.SetForeColour(OptionColour(o, 93));
+    surface.SetFont(GlyphFace, ElementFontSize(o, WheelElement::BodyDegree) * placed.scale, true);
+    surface.SetForeColour(ElementColour(o, WheelElement::BodyDegree));
     // The value is centred on its place, whatever its length.
     double width = surface.TextWidth(value);
     double cx = placed.texts[1].x + placed.texts[1].cell.width / 2;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/angles.h"
+#include "common/aspect_table.h"
 #include "common/numeric.h"
 #include "display/aspects.h"
 #include "display/glyphs.h"
@@ -40,16 +41,45 @@ void DrawSpoke(Surface& surface, double a, int colour) {
 // and units, each with its font and colour.
 struct LabelChar {
     std::string text;
-    int sizeOption, colourOption;
+    WheelElement element;
     bool bold;
 };
 std::vector<LabelChar> CuspLabelChars(double longitude) {
     SplitLongitudeResult s = SplitLongitude(longitude);
-    return {{TensDigitOrBlank(s.DegreeInSign), 69, 89, true},
-            {UnitsDigit(s.DegreeInSign), 69, 89, true},
-            {GlyphText(SignGlyph(s.SignNumber)), 70, 90, false},
-            {TensDigit(s.MinuteOfDegree), 71, 91, false},
-            {UnitsDigit(s.MinuteOfDegree), 71, 91, false}};
+    return {{TensDigitOrBlank(s.DegreeInSign), WheelElement::CuspDegree, true},
+            {UnitsDigit(s.DegreeInSign), WheelElement::CuspDegree, true},
+            {GlyphText(SignGlyph(s.SignNumber)), WheelElement::CuspSign, false},
+            {TensDigit(s.MinuteOfDegree), WheelElement::CuspMinute, false},
+            {UnitsDigit(s.MinuteOfDegree), WheelElement::CuspMinute, false}};
+}
+
+// The screen's options of each element.
+constexpr WheelElementRow WheelElements[] = {
+    {WheelElement::Caption, OptionName::ScreenSizeCaption, OptionName::ScreenColourCaption, 10},
+    {WheelElement::CuspDegree, OptionName::ScreenSizeCuspDegree, OptionName::ScreenColourCuspDegree,
+     9},
+    {WheelElement::CuspSign, OptionName::ScreenSizeCuspSign, OptionName::ScreenColourCuspSign, 12},
+    {WheelElement::CuspMinute, OptionName::ScreenSizeCuspMinute, OptionName::ScreenColourCuspMinute,
+     7},
+    {WheelElement::BodyGlyph, OptionName::ScreenSizeBodyGlyph, OptionName::ScreenColourBodyGlyph,
+     16},
+    {WheelElement::BodyDegree, OptionName::ScreenSizeBodyDegree, OptionName::ScreenColourBodyDegree,
+     9},
+    {WheelElement::BodySign, OptionName::ScreenSizeBodySign, OptionName::ScreenColourBodySign, 12},
+    {WheelElement::BodyMinute, OptionName::ScreenSizeBodyMinute, OptionName::ScreenColourBodyMinute,
+     7},
+    {WheelElement::Retrograde, OptionName::ScreenSizeRetrograde, OptionName::ScreenColourRetrograde,
+     9},
+    {WheelElement::AspectGlyph, OptionName::ScreenSizeAspectGlyph, std::nullopt, 12},
+    {WheelElement::VoidMoonGlyph, OptionName::VoidMoonGlyphSize, OptionName::VoidMoonGlyphColour,
+     16},
+};
+
+const WheelElementRow& RowOf(WheelElement element) {
+    for (const WheelElementRow& row : WheelElements) {
+        if (row.element == element) return row;
+    }
+    return WheelElements[0];
 }
 
 Cell Measure(Surface& surface, const std::string& text, double addWidth, double addHeight) {
@@ -70,33 +100,33 @@ std::string UnitsDigit(int n) {
     return std::string(1, static_cast<char>('0' + std::abs(n) % 10));
 }
 
-double OptionFontSize(const ProgramOptions& options, int n) {
-    float size = options[n];
+double ElementFontSize(const ProgramOptions& options, WheelElement element) {
+    const WheelElementRow& row = RowOf(element);
+    float size = options[row.size];
     if (size >= 1) return std::min(size, 200.0f);
     // A table without the size (not loaded yet): the shipped sizes.
-    switch (n) {
-        case 72:
-        case 117:
-            return 16;
-        case 70:
-        case 74:
-        case 77:
-            return 12;
-        case 69:
-        case 73:
-        case 76:
-            return 9;
-        case 71:
-        case 75:
-            return 7;
-        default:
-            return 10;
-    }
+    return row.shippedSize;
 }
 
-int OptionColour(const ProgramOptions& options, int n) {
-    int c = options.Whole(n);
+int ElementColour(const ProgramOptions& options, WheelElement element) {
+    const WheelElementRow& row = RowOf(element);
+    return row.colour ? OptionColour(options, *row.colour) : kBlack;
+}
+
+int OptionColour(const ProgramOptions& options, OptionName colour) {
+    int c = options.Whole(colour);
     return c >= 0 && c <= 15 ? c : kBlack;
+}
+
+int AspectLineColour(const ProgramOptions& options, int aspectCode) {
+    switch (AspectRowOf(aspectCode).family) {
+        case AspectFamily::Harmonious:
+            return OptionColour(options, OptionName::ScreenColourHarmoniousLines);
+        case AspectFamily::Quincunx:
+            return OptionColour(options, OptionName::ScreenColourQuincunxLines);
+        default:
+            return OptionColour(options, OptionName::ScreenColourHardLines);
+    }
 }
 
 ChartKind KindOf(const WheelContext& context) {
@@ -142,11 +172,14 @@ void DrawWheelFrame(Surface& surface, const WheelContext& context) {
     const ProgramOptions& o = context.options;
     ChartKind kind = KindOf(context);
     for (int h = 1; h <= 12; ++h) {
-        DrawSpoke(surface, SpokeAngle(kind, context.wheel.WheelCusps, h), OptionColour(o, 102));
+        DrawSpoke(surface, SpokeAngle(kind, context.wheel.WheelCusps, h),
+                  OptionColour(o, OptionName::ScreenColourSpokes));
     }
     // The rings carry the spokes' vertical factor, so every spoke meets them.
-    surface.Ellipse(0, 0, OuterRing, OuterRing * SpokeYFactor, OptionColour(o, 101));
-    surface.Ellipse(0, 0, InnerRing, InnerRing * SpokeYFactor, OptionColour(o, 101));
+    surface.Ellipse(0, 0, OuterRing, OuterRing * SpokeYFactor,
+                    OptionColour(o, OptionName::ScreenColourRings));
+    surface.Ellipse(0, 0, InnerRing, InnerRing * SpokeYFactor,
+                    OptionColour(o, OptionName::ScreenColourRings));
 }
 
 void DrawCuspLabels(Surface& surface, const WheelContext& context, double halfHeight) {
@@ -164,7 +197,7 @@ void DrawCuspLabels(Surface& surface, const WheelContext& context, double halfHe
             // ring, so it moves out just far enough.
             double width = 0, height = 0;
             for (const LabelChar& ch : chars) {
-                SetGlyphFont(surface, OptionFontSize(context.options, ch.sizeOption), ch.bold);
+                SetGlyphFont(surface, ElementFontSize(context.options, ch.element), ch.bold);
                 width += surface.TextWidth(ch.text);
                 height = std::max(height, std::fabs(surface.TextHeight(ch.text)));
             }
@@ -172,8 +205,8 @@ void DrawCuspLabels(Surface& surface, const WheelContext& context, double halfHe
         }
         for (std::size_t k = 0; k < chars.size(); ++k) {
             const LabelChar& ch = chars[k];
-            SetGlyphFont(surface, OptionFontSize(context.options, ch.sizeOption), ch.bold);
-            surface.SetForeColour(OptionColour(context.options, ch.colourOption));
+            SetGlyphFont(surface, ElementFontSize(context.options, ch.element), ch.bold);
+            surface.SetForeColour(ElementColour(context.options, ch.element));
             if (fixedPlace) {
                 std::size_t entry = 10 * static_cast<std::size_t>(i - 1) + 2 * k;
                 x = context.tables.HCDATA[entry];
@@ -187,8 +220,8 @@ void DrawCuspLabels(Surface& surface, const WheelContext& context, double halfHe
 
 void DrawInterceptedSigns(Surface& surface, const WheelContext& context) {
     const CuspArray& cusps = context.wheel.WheelCusps;
-    SetGlyphFont(surface, OptionFontSize(context.options, 70));
-    surface.SetForeColour(OptionColour(context.options, 90));
+    SetGlyphFont(surface, ElementFontSize(context.options, WheelElement::CuspSign));
+    surface.SetForeColour(ElementColour(context.options, WheelElement::CuspSign));
     for (const InterceptedSign& s :
          FindInterceptedSigns(KindOf(context), cusps, ComputeHouseSizes(cusps))) {
         double x = LabelRadius * CosD(s.angle);
@@ -207,32 +240,36 @@ std::vector<PlacedBody> PlaceBodies(Surface& surface, const WheelContext& contex
     input.radius = &context.tables.RADIUS;
 
     const std::string glyph = GlyphText(EarthGlyph);
-    SetGlyphFont(surface, OptionFontSize(context.options, 72));
+    SetGlyphFont(surface, ElementFontSize(context.options, WheelElement::BodyGlyph));
     EntryMetrics& m = input.metrics;
     // The glyph's own cell is the widest body glyph's, so that no glyph's ink leaves it.
     m.glyphText = Measure(surface, glyph, 0, 0);
     for (int b = 1; b <= BodyCount; ++b) {
         m.glyphText.width = std::max(m.glyphText.width, surface.TextWidth(GlyphText(BodyGlyph(b))));
     }
-    m.glyph = Measure(surface, glyph, o[60], o[62]);
+    const float glyphWidth = o[OptionName::ScreenGlyphWidthCorrection];
+    const float glyphHeight = o[OptionName::ScreenGlyphHeightCorrection];
+    const float digitWidth = o[OptionName::ScreenDigitWidthCorrection];
+    const float digitHeight = o[OptionName::ScreenDigitHeightCorrection];
+    m.glyph = Measure(surface, glyph, glyphWidth, glyphHeight);
     if (context.chart.MoonVoid && BodyIsDrawn(context, Moon)) {
         // The void-of-course Moon's glyph has a font of its own: every cell makes room for it.
-        SetGlyphFont(surface, OptionFontSize(context.options, 117), true);
+        SetGlyphFont(surface, ElementFontSize(context.options, WheelElement::VoidMoonGlyph), true);
         Cell moon = Measure(surface, GlyphText(BodyGlyph(Moon)), 0, 0);
         m.glyphText.width = std::max(m.glyphText.width, moon.width);
         m.glyphText.height = std::max(m.glyphText.height, moon.height);
-        m.glyph.width = std::max(m.glyph.width, moon.width + o[60]);
-        m.glyph.height = std::max(m.glyph.height, moon.height + o[62]);
+        m.glyph.width = std::max(m.glyph.width, moon.width + glyphWidth);
+        m.glyph.height = std::max(m.glyph.height, moon.height + glyphHeight);
     }
-    SetGlyphFont(surface, OptionFontSize(context.options, 73), true);
-    m.degree = Measure(surface, "0", o[61], o[63]);
+    SetGlyphFont(surface, ElementFontSize(context.options, WheelElement::BodyDegree), true);
+    m.degree = Measure(surface, "0", digitWidth, digitHeight);
     input.declinationValue = Measure(surface, "R23.4", 0, 0);
-    SetGlyphFont(surface, OptionFontSize(context.options, 74));
-    m.sign = Measure(surface, GlyphText(SignGlyph(1)), o[60], o[62]);
-    SetGlyphFont(surface, OptionFontSize(context.options, 75));
-    m.minute =
-        Measure(surface, "0", o[61], o[63] - (OptionFontSize(context.options, 75) >= 9 ? 3 : 0));
-    SetGlyphFont(surface, OptionFontSize(context.options, 76));
+    SetGlyphFont(surface, ElementFontSize(context.options, WheelElement::BodySign));
+    m.sign = Measure(surface, GlyphText(SignGlyph(1)), glyphWidth, glyphHeight);
+    const double minuteSize = ElementFontSize(context.options, WheelElement::BodyMinute);
+    SetGlyphFont(surface, minuteSize);
+    m.minute = Measure(surface, "0", digitWidth, digitHeight - (minuteSize >= 9 ? 3 : 0));
+    SetGlyphFont(surface, ElementFontSize(context.options, WheelElement::Retrograde));
     m.retrograde = Measure(surface, GlyphText(RetrogradeGlyph), 0, 0);
 
     for (int b = 1; b <= BodyCount; ++b) {
@@ -269,27 +306,29 @@ void DrawBodyEntry(Surface& surface, const WheelContext& context, const PlacedBo
 
     struct Part {
         std::string text;
-        int sizeOption, colourOption;
+        WheelElement element;
         bool bold;
     };
     std::vector<Part> parts = {
-        {GlyphText(glyph), moonVoid ? 117 : 72, moonVoid ? 118 : 92, moonVoid},
-        {TensDigitOrBlank(s.DegreeInSign), 73, 93, true},
-        {UnitsDigit(s.DegreeInSign), 73, 93, true},
-        {GlyphText(SignGlyph(s.SignNumber)), 74, 94, false},
-        {TensDigit(s.MinuteOfDegree), 75, 95, false},
-        {UnitsDigit(s.MinuteOfDegree), 75, 95, false},
-        {GlyphText(RetrogradeGlyph), 76, 96, false},
+        {GlyphText(glyph), moonVoid ? WheelElement::VoidMoonGlyph : WheelElement::BodyGlyph,
+         moonVoid},
+        {TensDigitOrBlank(s.DegreeInSign), WheelElement::BodyDegree, true},
+        {UnitsDigit(s.DegreeInSign), WheelElement::BodyDegree, true},
+        {GlyphText(SignGlyph(s.SignNumber)), WheelElement::BodySign, false},
+        {TensDigit(s.MinuteOfDegree), WheelElement::BodyMinute, false},
+        {UnitsDigit(s.MinuteOfDegree), WheelElement::BodyMinute, false},
+        {GlyphText(RetrogradeGlyph), WheelElement::Retrograde, false},
     };
     for (std::size_t k = 0; k < placed.texts.size() && k < parts.size(); ++k) {
         const Part& part = parts[k];
-        double size = OptionFontSize(context.options, part.sizeOption) * placed.scale;
+        double size = ElementFontSize(context.options, part.element) * placed.scale;
         SetGlyphFont(surface, size, part.bold);
-        surface.SetForeColour(OptionColour(o, part.colourOption));
+        surface.SetForeColour(ElementColour(o, part.element));
         PrintAt(surface, placed.texts[k].x, placed.texts[k].y, part.text);
     }
     // The retrograde mark leaves the minutes' colour as the current one.
-    if (placed.texts.size() == parts.size()) surface.SetForeColour(OptionColour(o, 95));
+    if (placed.texts.size() == parts.size())
+        surface.SetForeColour(ElementColour(o, WheelElement::BodyMinute));
 }
 
 void DrawAspectLines(Surface& surface, const WheelContext& context,
@@ -303,7 +342,7 @@ void DrawAspectLines(Surface& surface, const WheelContext& context,
         angle[p.body] = p.angle;
         drawn[p.body] = true;
     }
-    SetGlyphFont(surface, OptionFontSize(context.options, 77));
+    SetGlyphFont(surface, ElementFontSize(context.options, WheelElement::AspectGlyph));
     std::vector<int> bodies = WheelAspectBodies(IsHelioChart(context));
     std::vector<Box> glyphs;  // aspect glyphs drawn so far
     // Each pair once: drawing it again from the other end would only repeat the same strokes.
@@ -315,9 +354,7 @@ void DrawAspectLines(Surface& surface, const WheelContext& context,
                 Separation(context.wheel.WheelLongitude[a], context.wheel.WheelLongitude[b]);
             int code = ClassifyWheelAspect(sep, o, declination);
             if (code == NoAspect) continue;
-            int colour = code == 3 || code == 5 ? OptionColour(o, 97)
-                         : code == 11           ? OptionColour(o, 99)
-                                                : OptionColour(o, 98);
+            int colour = AspectLineColour(o, code);
             double x1 = r * CosD(angle[a]), y1 = 0.96 * r * SinD(angle[a]);
             double x2 = r * CosD(angle[b]), y2 = 0.96 * r * SinD(angle[b]);
             surface.Line(x1, y1, x2, y2, colour);
@@ -332,8 +369,8 @@ void DrawAspectLines(Surface& surface, const WheelContext& context,
 }
 
 void DrawCaptionLines(Surface& surface, const WheelContext& context, double halfHeight) {
-    SetGlyphFont(surface, OptionFontSize(context.options, 68));
-    surface.SetForeColour(OptionColour(context.options, 88));
+    SetGlyphFont(surface, ElementFontSize(context.options, WheelElement::Caption));
+    surface.SetForeColour(ElementColour(context.options, WheelElement::Caption));
     double left = -(context.StartScale > 0 ? context.StartScale : 287);
     surface.SetCurrent(left + 10, halfHeight);
     for (int i = 1; i <= 7; ++i) {
@@ -344,7 +381,7 @@ void DrawCaptionLines(Surface& surface, const WheelContext& context, double half
 }
 
 void PaintChart(Surface& surface, const WheelContext& context) {
-    surface.SetBackColour(OptionColour(context.options, 100));
+    surface.SetBackColour(OptionColour(context.options, OptionName::ScreenColourBackground));
     surface.Clear();
     double halfHeight = SetWheelScale(surface, context);
     surface.SetForeColour(kBlack);
@@ -358,7 +395,8 @@ void PaintChart(Surface& surface, const WheelContext& context) {
         DrawInterceptedSigns(surface, context);
     }
     std::vector<PlacedBody> placed = PlaceBodies(surface, context);
-    if (context.options.Whole(47) == 1) DrawAspectLines(surface, context, placed);
+    if (context.options.Whole(OptionName::AspectLines) == 1)
+        DrawAspectLines(surface, context, placed);
     DrawCaptionLines(surface, context, halfHeight);
 }
 

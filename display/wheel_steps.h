@@ -2,15 +2,15 @@
 // the printer twins and for tests.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/program_file_names.h"
 #include "display/wheel.h"
 #include "display/wheel_layout.h"
 
 namespace talvorin {
-
-inline constexpr const char* GlyphFace = "DAZEDO";
 
 // The kind of chart the context draws.
 ChartKind KindOf(const WheelContext& context);
@@ -44,10 +44,36 @@ std::string DeclinationValueText(double mappedPosition);
 // Moon, Nodes, Part of Fortune, Ascendant and Midheaven in the heliocentric chart.
 bool BodyIsDrawn(const WheelContext& context, int body);
 
-// The point size of font option n (sizes beyond 200 capped; a table without the size gives the
-// shipped one) and the palette colour of colour option n (black when out of the palette).
-double OptionFontSize(const ProgramOptions& options, int n);
-int OptionColour(const ProgramOptions& options, int n);
+// The parts of the wheel's text that each have a font size and a colour of their own.
+enum class WheelElement {
+    Caption,
+    CuspDegree,
+    CuspSign,
+    CuspMinute,
+    BodyGlyph,
+    BodyDegree,
+    BodySign,
+    BodyMinute,
+    Retrograde,
+    AspectGlyph,
+    VoidMoonGlyph,
+};
+
+struct WheelElementRow {
+    WheelElement element;
+    OptionName size;
+    std::optional<OptionName> colour;  // none: the aspect glyph takes its line's colour
+    float shippedSize;                 // for a table that does not hold the size
+};
+
+// The point size of an element (sizes beyond 200 capped; a table without the size gives the
+// shipped one) and its palette colour (black when out of the palette).
+double ElementFontSize(const ProgramOptions& options, WheelElement element);
+int ElementColour(const ProgramOptions& options, WheelElement element);
+// The palette colour of a colour option (black when out of the palette).
+int OptionColour(const ProgramOptions& options, OptionName colour);
+// The colour of an aspect's line and glyph on the wheel.
+int AspectLineColour(const ProgramOptions& options, int aspectCode);
 
 // Digit texts of the wheel.
 std::string TensDigit(int n);

@@ -1,6 +1,7 @@
 #include "engine/cast_chart.h"
 
 #include "common/angles.h"
+#include "common/program_file_names.h"
 #include "common/text_file.h"
 #include "engine/bodies.h"
 #include "engine/chart_moment.h"
@@ -32,7 +33,7 @@ constexpr double FixedCusps[13] = {0, 270, 300, 330, 0, 30, 60, 90, 120, 150, 18
 double FortuneLongitude(const ChartState& chart, const ProgramOptions& options) {
     const double asc = chart.AscendantLongitude;
     const double sun = chart.BodyLongitude[Sun], moon = chart.BodyLongitude[Moon];
-    const float rule = options[31];
+    const float rule = options[OptionName::FortuneFormula];
     const bool sunMinusMoon = rule == 1 || (rule != 0 && chart.NightChart);
     return Norm360(sunMinusMoon ? asc + sun - moon : asc + moon - sun);
 }
@@ -48,9 +49,9 @@ double FoldedMotion(double nextDay, double today) {
 // Shifts the zodiac-dependent values to the sidereal zodiac of option 123 (1 SVP, 2 ayanamsa).
 void ApplyZodiac(ChartState& chart, const ProgramOptions& options) {
     double shift = 0;
-    if (options[123] == 1)
+    if (options[OptionName::Zodiac] == 1)
         shift = chart.SvpOffset;
-    else if (options[123] == 2)
+    else if (options[OptionName::Zodiac] == 2)
         shift = -chart.AyanamsaOffset;
     else
         return;
@@ -130,7 +131,7 @@ MessageList CastChart(const ChartChoices& choices, const EnteredMoment& entered,
     // The reports print NodeLongitude as the mean node beside TrueNode.
     next.NodeLongitude = next.BodyLongitude[NorthNode];
     ComputeAngleDeclinations(next);
-    if (options[29] == 1) {
+    if (options[OptionName::TrueNode] == 1) {
         next.BodyLongitude[NorthNode] = next.TrueNode;
         next.BodyLongitude[SouthNode] = Norm360(next.TrueNode + 180);
     }
@@ -148,7 +149,7 @@ MessageList CastChart(const ChartChoices& choices, const EnteredMoment& entered,
     next.DeclinationChart = choices.DeclinationChart;
     BuildCaptionLines(next, context.regional);
     if (next.DeclinationChart) next.CaptionLines[1] = next.ChartCaption + " - declinations";
-    next.CurrentOrbFile = JoinPath(context.programFolder, "NATAL.ORB");
+    next.CurrentOrbFile = JoinPath(context.programFolder, NatalOrbFileName);
 
     SetDisplayArrays(next, choices, helioCopy, savedMarks);
     AssignHouses(next);

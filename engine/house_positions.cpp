@@ -56,7 +56,7 @@ bool CountsForVoid(int body, const ProgramOptions& options) {
         case Midheaven:
             return false;
         case PartOfFortune:
-            return options[8] != 0;
+            return options[OptionName::VoidMoonCountsFortune] != 0;
         default:
             return true;
     }

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <array>
+#include <optional>
 
 #include "app/clock_tick.h"
 #include "app/menu_tree.h"
@@ -23,20 +24,20 @@ namespace {
 struct UpdateItem {
     std::string_view name;
     TimeStep step;
-    int repeatOption;  // 0 for a single step
+    std::optional<OptionName> repeatCount;  // none for a single step
 };
 
 constexpr std::array<UpdateItem, 10> UpdateItems{{
-    {"mnuUpdateAddDay", TimeStep::AddDay, 0},
-    {"mnuUpdateSubDay", TimeStep::SubDay, 0},
-    {"mnuUpdateAddHour", TimeStep::AddHour, 0},
-    {"mnuUpdateSubHour", TimeStep::SubHour, 0},
-    {"mnuUpdateAddMinute", TimeStep::AddMinute, 0},
-    {"mnuUpdateSubMinute", TimeStep::SubMinute, 0},
-    {"mnuUpdateAddMultHour", TimeStep::AddHour, 13},
-    {"mnuUpdateSubMultHour", TimeStep::SubHour, 14},
-    {"mnuUpdateAddMultMinute", TimeStep::AddMinute, 15},
-    {"mnuUpdateSubMultMinute", TimeStep::SubMinute, 16},
+    {"mnuUpdateAddDay", TimeStep::AddDay, std::nullopt},
+    {"mnuUpdateSubDay", TimeStep::SubDay, std::nullopt},
+    {"mnuUpdateAddHour", TimeStep::AddHour, std::nullopt},
+    {"mnuUpdateSubHour", TimeStep::SubHour, std::nullopt},
+    {"mnuUpdateAddMinute", TimeStep::AddMinute, std::nullopt},
+    {"mnuUpdateSubMinute", TimeStep::SubMinute, std::nullopt},
+    {"mnuUpdateAddMultHour", TimeStep::AddHour, OptionName::MultipleHoursForward},
+    {"mnuUpdateSubMultHour", TimeStep::SubHour, OptionName::MultipleHoursBack},
+    {"mnuUpdateAddMultMinute", TimeStep::AddMinute, OptionName::MultipleMinutesForward},
+    {"mnuUpdateSubMultMinute", TimeStep::SubMinute, OptionName::MultipleMinutesBack},
 }};
 
 const UpdateItem* FindUpdateItem(std::string_view name) {
@@ -175,7 +176,7 @@ bool MainWindow::Load() {
     show();
     Timer1.start();
     busy.reset();
-    if (app_.state().Options[48] == 1) {
+    if (app_.state().Options[OptionName::TitleAtStart] == 1) {
         TITLE title(this);
         runModal_(title);
     }
@@ -321,7 +322,7 @@ void MainWindow::HouseItem_Click(std::string_view itemName) {
 void MainWindow::UpdateItem_Click(std::string_view itemName) {
     const UpdateItem* item = FindUpdateItem(itemName);
     if (item == nullptr) return;
-    const int count = item->repeatOption == 0 ? 1 : app_.RepeatCountOfOption(item->repeatOption);
+    const int count = !item->repeatCount ? 1 : app_.RepeatCountOfOption(*item->repeatCount);
     for (int i = 0; i < count; ++i) {
         app_.Step(item->step);
         RecastAndRepaint();

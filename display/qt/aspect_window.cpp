@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QVBoxLayout>
 
+#include "common/program_file_names.h"
 #include "dialogs/option_files.h"
 #include "display/aspects.h"
 
@@ -12,7 +13,7 @@ namespace talvorin {
 CWAspect::CWAspect(QWidget* parent) : QWidget(parent, Qt::Window), text1_(new QPlainTextEdit) {
     setWindowTitle("Aspects");
     setAttribute(Qt::WA_DeleteOnClose);
-    QFont font("DAZEDO");
+    QFont font(GlyphFace);
     font.setPointSize(12);
     text1_->setFont(font);
     text1_->setReadOnly(true);

@@ -8,6 +8,8 @@
 #include <QPdfWriter>
 #include <cmath>
 
+#include "common/program_file_names.h"
+
 namespace talvorin {
 
 QColor PaletteQColor(int index) {
@@ -19,7 +21,7 @@ PainterSurface::PainterSurface(QPainter& painter, const QRectF& target)
     : painter_(painter), target_(target), metrics_(QFont(), painter.device()) {
     painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
-    SetFont("DAZEDO", 10, false, false);
+    SetFont(GlyphFace, 10, false, false);
 }
 
 void PainterSurface::Clear() {
