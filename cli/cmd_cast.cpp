@@ -1,5 +1,6 @@
 // talvorin-cli cast: cast one chart and print it as a JSON object.
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -7,13 +8,17 @@
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "engine/chart_state.h"
+#include "engine/chart_text.h"
 
 namespace talvorin::cli {
 
 namespace {
 
-std::vector<double> BodyValues(const BodyArray& a) {
-    return {a.begin() + 1, a.end()};
+// Body 16 is null when Chiron has no position.
+std::vector<double> BodyValues(const ChartState& c, const BodyArray& a) {
+    std::vector<double> values(a.begin() + 1, a.end());
+    if (!c.ChironKnown) values[Chiron - 1] = std::numeric_limits<double>::quiet_NaN();
+    return values;
 }
 
 std::vector<double> CuspValues(const CuspArray& a) {
@@ -45,13 +50,16 @@ std::string ChartJson(const ChartState& c) {
     json.Boolean("NightChart", c.NightChart);
     json.Boolean("MoonVoid", c.MoonVoid);
     json.Boolean("DeclinationChart", c.DeclinationChart);
-    json.Numbers("BodyLongitude", BodyValues(c.BodyLongitude));
-    json.Numbers("ZodiacLongitude", BodyValues(c.ZodiacLongitude));
-    json.Numbers("BodyLatitude", BodyValues(c.BodyLatitude));
-    json.Numbers("BodyDeclination", BodyValues(c.BodyDeclination));
-    json.Numbers("NextDayLongitude", BodyValues(c.NextDayLongitude));
-    json.Numbers("DailyMotion", BodyValues(c.DailyMotion));
-    json.Numbers("HelioLongitude", BodyValues(c.HelioLongitude));
+    json.Boolean("ChironKnown", c.ChironKnown);
+    json.Boolean("OutsideAccurateSpan", c.OutsideAccurateSpan);
+    json.Text("Notes", ChartNotes(c));
+    json.Numbers("BodyLongitude", BodyValues(c, c.BodyLongitude));
+    json.Numbers("ZodiacLongitude", BodyValues(c, c.ZodiacLongitude));
+    json.Numbers("BodyLatitude", BodyValues(c, c.BodyLatitude));
+    json.Numbers("BodyDeclination", BodyValues(c, c.BodyDeclination));
+    json.Numbers("NextDayLongitude", BodyValues(c, c.NextDayLongitude));
+    json.Numbers("DailyMotion", BodyValues(c, c.DailyMotion));
+    json.Numbers("HelioLongitude", BodyValues(c, c.HelioLongitude));
     json.Numbers("CuspLongitude", CuspValues(c.CuspLongitude));
     json.Numbers("ComputedCusps", CuspValues(c.ComputedCusps));
     return json.Finish();

@@ -117,8 +117,8 @@ int RunAspects(int argc, char** argv) {
         return ExitFileProblem;
     }
     bool helio = chart.HelioChart && !chart.DeclinationChart;
-    AspectList list =
-        BuildAspectList(CopyWheelState(chart).WheelLongitude, chart.BodyDeclination, orbs, helio);
+    AspectList list = BuildAspectList(CopyWheelState(chart).WheelLongitude, chart.BodyDeclination,
+                                      orbs, helio, chart.ChironKnown);
     const std::string text = AspectListText(list, helio);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return ExitDone;

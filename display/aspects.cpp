@@ -84,9 +84,10 @@ std::vector<int> AspectListOrder() {
 }
 
 AspectList BuildAspectList(const BodyArray& longitude, const BodyArray& declination,
-                           const OrbTable& orbs, bool helio) {
+                           const OrbTable& orbs, bool helio, bool chironKnown) {
     AspectList list;
-    const std::vector<int> order = AspectListOrder();
+    std::vector<int> order = AspectListOrder();
+    if (!chironKnown) std::erase(order, static_cast<int>(Chiron));
     for (int r : order) {
         if (helio && SkippedInHelio(r)) continue;
         for (int c : order) {

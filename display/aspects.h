@@ -43,8 +43,9 @@ struct AspectList {
     std::vector<AspectListLine> aspects;
     std::vector<AspectListLine> parallels;
 };
+// Chiron takes part only when chironKnown (the chart's ChironKnown).
 AspectList BuildAspectList(const BodyArray& longitude, const BodyArray& declination,
-                           const OrbTable& orbs, bool helio);
+                           const OrbTable& orbs, bool helio, bool chironKnown = true);
 
 // The window's text: "  " + body glyph + " " + aspect glyph + " " + body glyph per line, each line
 // ended by CR LF, an empty line between the sections; UTF-8 of the DAZEDO characters. In a

@@ -147,6 +147,7 @@ bool BodyIsDrawn(const WheelContext& context, int body) {
         return !IsDeclinationChart(context) && !IsHelioChart(context);
     }
     if (body == Moon || body == Ascendant || body == Midheaven) return !IsHelioChart(context);
+    if (body == Chiron) return context.chart.ChironKnown;  // no position outside its tables
     return true;
 }
 

@@ -78,13 +78,18 @@ void OuterPlanetPlaces(double t, double dayNumber, Detail detail, PlanetPlaces& 
         places[rows[i].first] = place;
     }
 
+    // The series is of the 1950 equinox and the Earth of the date: Pluto is carried to the
+    // equinox of the date before it is seen from the Earth, so that both share one frame.
     const PlutoHelio pluto = PlutoSeries(t);
+    const double helioLongitude = Norm360(pluto.longitudeDeg + PrecessionFrom1950(dayNumber));
     const HelioPosition helio =
-        HelioPositionOf(pluto.radiusAu * KmPerAu, pluto.longitudeDeg, pluto.latitudeDeg);
+        HelioPositionOf(pluto.radiusAu * KmPerAu, helioLongitude, pluto.latitudeDeg);
+    if (detail == Detail::GeocentricOnly) {
+        places[Pluto] = {GeoLongitude(helio.rectangularKm, earth), 0, 0};
+        return;
+    }
     const GeoPosition geo = HelioToGeo(helio.rectangularKm, earth);
-    const double precession = PrecessionFrom1950(dayNumber);
-    places[Pluto] = {Norm360(geo.longitudeDeg + precession), geo.latitudeDeg,
-                     Norm360(pluto.longitudeDeg + precession)};
+    places[Pluto] = {geo.longitudeDeg, geo.latitudeDeg, helioLongitude};
 }
 
 // "R" when the next day's longitude lies behind the moment's, counting across 0 the short way.
@@ -161,6 +166,7 @@ void ComputeBodies(ChartState& chart) {
 
 void ComputeChiron(ChartState& chart, const DataTables& tables) {
     const ChironPosition chiron = InterpolateChiron(tables, chart.JulianDay);
+    chart.ChironKnown = chiron.inTables;
     chart.BodyLongitude[Chiron] = chiron.longitudeDeg;
     chart.BodyDeclination[Chiron] = chiron.declinationDeg;
     chart.HelioLongitude[Chiron] = chiron.helioLongitudeDeg;

@@ -13,7 +13,7 @@ namespace talvorin {
 void ComputeBodies(ChartState& chart);
 
 // Chiron from its daily tables: body 16's longitude, declination, heliocentric and next-day
-// longitudes and its retrograde mark; all 0 outside the tables.
+// longitudes, its retrograde mark and ChironKnown; outside the tables all 0 and ChironKnown false.
 void ComputeChiron(ChartState& chart, const DataTables& tables);
 
 }  // namespace talvorin

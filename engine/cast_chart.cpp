@@ -122,7 +122,7 @@ MessageList CastChart(const ChartChoices& choices, const EnteredMoment& entered,
 
     ComputeBodies(next);
     AssignHouses(next);
-    next.NightChart = SunHouseNumber(next) < 7;
+    next.NightChart = SunBelowHorizon(next.BodyLongitude[Sun], next.AscendantLongitude);
     next.BodyLongitude[PartOfFortune] = FortuneLongitude(next, options);
 
     ComputeChiron(next, context.tables);

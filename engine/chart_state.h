@@ -86,6 +86,9 @@ struct ChartState {
     BodyArray BodyLongitude{}, ZodiacLongitude{}, BodyLatitude{}, BodyDeclination{};
     BodyArray NextDayLongitude{}, DailyMotion{}, HelioLongitude{};
     double MeanNode = 0, TrueNode = -100, NodeLongitude = 0;
+    // False when the moment lies outside Chiron's tables: Chiron then has no position, and its
+    // values (all 0) are neither drawn, aspected nor reported.
+    bool ChironKnown = true;
 
     // Houses.
     char HouseSystemCode = LetterOf(DefaultHouseSystem);
@@ -98,6 +101,8 @@ struct ChartState {
     std::string ChartCaption;
     std::array<std::string, BodyCount + 1> BodyNames{};
     bool NightChart = false, DeclinationChart = false, HelioChart = false, MoonVoid = false;
+    // The moment lies outside the years whose positions were checked against a modern ephemeris.
+    bool OutsideAccurateSpan = false;
     int InputError = 0;
     std::string CurrentOrbFile;
 

@@ -41,4 +41,12 @@ void BuildCaptionLines(ChartState& chart, const RegionalSettings& regional) {
     lines[7] = HouseSystemName(chart.HouseSystemCode);
 }
 
+std::string ChartNotes(const ChartState& chart) {
+    std::string notes;
+    if (!chart.ChironKnown) notes = ChironUnknownNote;
+    if (chart.OutsideAccurateSpan)
+        notes += (notes.empty() ? "" : "  ") + std::string(OutsideSpanNote);
+    return notes;
+}
+
 }  // namespace talvorin

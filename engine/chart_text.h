@@ -21,4 +21,13 @@ std::string TimeCaptionOf(const ChartMoment& moment, const RegionalSettings& reg
 // CaptionLines 1-7 from ChartCaption, Moment, SiderealTimeText and HouseSystemCode.
 void BuildCaptionLines(ChartState& chart, const RegionalSettings& regional);
 
+inline constexpr char ChironUnknownNote[] =
+    "Chiron: no position outside its tables (11 Dec 1899 to 18 Mar 2064), not shown.";
+inline constexpr char OutsideSpanNote[] =
+    "Outside 1800-2099, the span checked for accuracy: positions are approximate.";
+
+// The notes that go with a chart, for its status: Chiron without a position, a moment outside
+// the accurate span. Empty when there is nothing to say.
+std::string ChartNotes(const ChartState& chart);
+
 }  // namespace talvorin

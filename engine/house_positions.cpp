@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/angles.h"
 #include "common/numeric.h"
 
 namespace talvorin {
@@ -47,7 +48,7 @@ bool SignsInAspect(int moonSign, int otherSign) {
     }
 }
 
-bool CountsForVoid(int body, const ProgramOptions& options) {
+bool CountsForVoid(int body, const ChartState& chart, const ProgramOptions& options) {
     switch (body) {
         case Moon:
         case NorthNode:
@@ -57,6 +58,8 @@ bool CountsForVoid(int body, const ProgramOptions& options) {
             return false;
         case PartOfFortune:
             return options[OptionName::VoidMoonCountsFortune] != 0;
+        case Chiron:
+            return chart.ChironKnown;
         default:
             return true;
     }
@@ -83,6 +86,11 @@ void AssignHouses(ChartState& chart) {
         if (cusp != 0) std::copy_n(HouseLabels + 4 * (cusp - 1), 4, field);
         std::copy_n(" HOUSE", 6, field + 4);
     }
+}
+
+bool SunBelowHorizon(double sunDeg, double ascendantDeg) {
+    // Nudged as in AssignHouses: the Sun exactly on the Ascendant counts as below.
+    return Norm360(sunDeg + CuspNudgeDeg - ascendantDeg) < 180.0;
 }
 
 int SunHouseNumber(const ChartState& chart) {
@@ -112,7 +120,7 @@ void TestMoonVoid(ChartState& chart, const ProgramOptions& options) {
     const int moonSign = SignNumber(chart.ZodiacLongitude[Moon]);
     for (int k = moonPlace + 1; k <= BodyCount; ++k) {
         const int body = order[k];
-        if (!CountsForVoid(body, options)) continue;
+        if (!CountsForVoid(body, chart, options)) continue;
         if (SignsInAspect(moonSign, SignNumber(chart.ZodiacLongitude[body]))) return;
     }
     chart.MoonVoid = true;

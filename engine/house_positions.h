@@ -16,9 +16,14 @@ void AssignHouses(ChartState& chart);
 // The Sun's house number as HousePositions shows it (0 when no house matched).
 int SunHouseNumber(const ChartState& chart);
 
+// True when the Sun is below the horizon: in the half of the ecliptic from the Ascendant through
+// the lower meridian to the Descendant (tropical longitudes, degrees). In the quadrant systems
+// that is houses 1 to 6; the Meridian and Morinus 1st cusps are not the Ascendant.
+bool SunBelowHorizon(double sunDeg, double ascendantDeg);
+
 // MoonVoid: no body later in its sign than the Moon (by degree within the sign) stands in a sign
 // the Moon aspects (conjunction, sextile, square, trine, opposition). The nodes and the angles do
-// not count; the Part of Fortune counts only when option 8 is not 0.
+// not count; the Part of Fortune counts only when option 8 is not 0, Chiron only when known.
 void TestMoonVoid(ChartState& chart, const ProgramOptions& options);
 
 }  // namespace talvorin

@@ -24,6 +24,12 @@ std::string TwoDigits(double value) {
     return digits;
 }
 
+// True when the ecliptic longitude lies within the half turn after the Midheaven's: its right
+// ascension then exceeds the RAMC by less than 180 degrees, east of the meridian.
+bool OnEasternSide(double longitudeDeg, double midheavenDeg) {
+    return Norm360(longitudeDeg - midheavenDeg) < 180.0;
+}
+
 }  // namespace
 
 double SignedDmToDecimal(double dm) {
@@ -84,7 +90,13 @@ double AscendantOf(double ramcRad, double obliquityRad, double latitudeRad) {
         RectToPolar(std::cos(latitudeRad) * std::sin(ramcRad), std::sin(latitudeRad));
     const Rect rotated = PolarToRect(zenith.angleRad - obliquityRad, zenith.radius);
     const Polar b = RectToPolar(std::cos(latitudeRad) * std::cos(ramcRad), rotated.x);
-    return Norm360(RadToDeg(b.angleRad) + 90.0);
+    const double candidate = Norm360(RadToDeg(b.angleRad) + 90.0);
+    // Ecliptic and horizon cross at two opposite points. Beyond the polar circles the formula
+    // may give the setting one; the rising one lies in the half of the ecliptic that follows
+    // the Midheaven (the eastern side of the meridian).
+    return OnEasternSide(candidate, MidheavenOf(ramcRad, obliquityRad))
+               ? candidate
+               : Norm360(candidate + 180.0);
 }
 
 std::string SiderealTimeTextOf(double ramcRad, double latitudeRad) {
@@ -97,6 +109,10 @@ std::string SiderealTimeTextOf(double ramcRad, double latitudeRad) {
     return TwoDigits(hours) + "H  " + TwoDigits(minutes) + "M  " + TwoDigits(seconds) + "S ";
 }
 
+bool WithinAccurateSpan(double julianDay) {
+    return julianDay >= AccurateSpanFirstJulianDay && julianDay < AccurateSpanEndJulianDay;
+}
+
 void ComputeTimeAndAngles(ChartState& chart) {
     const ChartMoment& m = chart.Moment;
     chart.UtFraction = UtFractionOf(m.TimeHHMM, m.AmPm, m.Zone);
@@ -107,6 +123,7 @@ void ComputeTimeAndAngles(ChartState& chart) {
     chart.DayNumber = JulianDayNumber(m.Year, m.Month, m.Day);
     chart.JulianDay = chart.DayNumber + chart.UtFraction - 0.5;
     chart.CenturiesT = CenturiesFrom1900(chart.DayNumber, chart.UtFraction);
+    chart.OutsideAccurateSpan = !WithinAccurateSpan(chart.JulianDay);
 
     chart.Ramc = RamcOf(chart.CenturiesT, chart.UtFraction, longitudeWest);
     chart.RamcDegrees = RadToDeg(chart.Ramc);

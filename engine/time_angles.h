@@ -9,8 +9,8 @@
 namespace talvorin {
 
 // Reads chart.Moment; writes UtFraction, DayNumber, JulianDay, CenturiesT, Ramc, RamcDegrees,
-// Obliquity, ObliquityDegrees, LatitudeRadians, MidheavenLongitude, AscendantLongitude and
-// SiderealTimeText.
+// Obliquity, ObliquityDegrees, LatitudeRadians, MidheavenLongitude, AscendantLongitude,
+// SiderealTimeText and OutsideAccurateSpan.
 void ComputeTimeAndAngles(ChartState& chart);
 
 // Universal Time as a fraction of the civil day from a 12-hour dial time (hours + minutes/100),
@@ -40,6 +40,12 @@ double AscendantOf(double ramcRad, double obliquityRad, double latitudeRad);
 
 // "05H  23M  07S ": the sidereal time of the RAMC, advanced 12 hours for a southern latitude.
 std::string SiderealTimeTextOf(double ramcRad, double latitudeRad);
+
+// The span whose positions were checked against a modern ephemeris: 1 January 1800 to
+// 31 December 2099, Universal Time (Julian days at 0h). Pluto holds its accuracy over 1900-2060.
+inline constexpr double AccurateSpanFirstJulianDay = 2378496.5;
+inline constexpr double AccurateSpanEndJulianDay = 2488069.5;  // 1 January 2100, excluded
+bool WithinAccurateSpan(double julianDay);
 
 // Signed decimal degrees of a degrees.minutes value (40.30 -> 40.5, -40.30 -> -40.5).
 double SignedDmToDecimal(double dm);

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <array>
 #include <optional>
 
@@ -16,6 +17,7 @@
 #include "app/qt/wheel_view.h"
 #include "dialogs/qt/chart_data_dialog.h"
 #include "dialogs/qt/title_window.h"
+#include "engine/chart_text.h"
 
 namespace talvorin {
 
@@ -207,8 +209,21 @@ void MainWindow::RefreshWheelState() {
     action("mnuCTAmerican")->setVisible(true);
     action("mnuCTEuropean")->setVisible(true);
     ShowChoices();
+    ShowChartNotes();
     // The aspect list is a snapshot of one chart: a new chart closes it.
     aspects_.Close();
+}
+
+void MainWindow::ShowChartNotes() {
+    // The status line is there only while the chart has something to say.
+    const std::string notes = ChartNotes(app_.state().Chart);
+    if (notes.empty()) {
+        if (statusBar_ != nullptr) statusBar_->hide();
+        return;
+    }
+    if (statusBar_ == nullptr) statusBar_ = statusBar();
+    statusBar_->showMessage(QString::fromStdString(notes));
+    statusBar_->show();
 }
 
 void MainWindow::Repaint() {

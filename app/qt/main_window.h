@@ -15,6 +15,7 @@
 #include "display/qt/aspect_window.h"
 
 class QAction;
+class QStatusBar;
 
 namespace talvorin {
 
@@ -78,10 +79,14 @@ class MainWindow : public QMainWindow {
     std::function<void()> HandlerFor(std::string_view name);
     // Sets every check mark from the application's choices.
     void ShowChoices();
+    // The chart's notes (Chiron without a position, a moment outside the accurate span) in the
+    // status line, shown only while there are any.
+    void ShowChartNotes();
     void Repaint();
 
     Application& app_;
     WheelView* wheel_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;  // made on the first note
     QTimer Timer1;
     std::map<std::string, QAction*, std::less<>> actions_;
     std::map<std::string, bool, std::less<>> handled_;

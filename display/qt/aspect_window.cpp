@@ -46,7 +46,8 @@ std::string AspectWindowHost::Show(QWidget* parent, const ChartState& chart,
     std::string error = ReadOrbFile(orbFile, fresh);
     if (error.empty()) orbs = fresh;
     bool helio = chart.HelioChart && !chart.DeclinationChart;
-    AspectList list = BuildAspectList(wheel.WheelLongitude, chart.BodyDeclination, orbs, helio);
+    AspectList list = BuildAspectList(wheel.WheelLongitude, chart.BodyDeclination, orbs, helio,
+                                      chart.ChironKnown);
     window_->SetListText(AspectListText(list, helio));
     QApplication::restoreOverrideCursor();
     return error;

@@ -108,6 +108,24 @@ TEST_F(ListFixture, SunAscendantConjunctionIsListedFromBothEnds) {
     EXPECT_EQ(ClassifyWheelAspect(0.5, ProgramOptions{}, false), NoAspect);
 }
 
+TEST_F(ListFixture, ChironWithoutAPositionTakesNoPart) {
+    orbs[3] = 1;
+    lon[Chiron] = lon[Sun] + 90;
+    decl[Chiron] = decl[Venus];
+    const AspectList known = BuildAspectList(lon, decl, orbs, false, true);
+    EXPECT_TRUE(Listed(known.aspects, Sun, 4, Chiron));
+    EXPECT_TRUE(Listed(known.parallels, Venus, ParallelCode, Chiron));
+    for (bool helio : {false, true}) {
+        const AspectList list = BuildAspectList(lon, decl, orbs, helio, false);
+        for (const auto* lines : {&list.aspects, &list.parallels}) {
+            for (const AspectListLine& l : *lines) {
+                EXPECT_NE(l.row, Chiron);
+                EXPECT_NE(l.column, Chiron);
+            }
+        }
+    }
+}
+
 TEST_F(ListFixture, ParallelsCompareAbsoluteDeclinations) {
     decl[Mars] = -decl[Venus];  // a contra-parallel counts as well
     decl[NorthNode] = decl[Venus];

@@ -386,6 +386,30 @@ TEST(PaintChart, AspectLinesOnlyWhenOption47IsOne) {
     for (const auto& t : lines.Texts()) EXPECT_NE(t.text, GlyphText(AspectGlyph(2)));
 }
 
+TEST(PaintChart, ChironWithoutAPositionIsNeitherDrawnNorAspected) {
+    WheelFixture f;
+    f.Put({{Chiron, 163.4}});  // square the Sun
+    struct Drawn {
+        std::size_t lines = 0;
+        bool chironGlyph = false;
+    };
+    auto paint = [&f] {
+        RecordingSurface s;
+        PaintChart(s, f.Context(0));
+        Drawn d{Lines(s).size(), false};
+        for (const auto& t : s.Texts()) d.chironGlyph |= t.text == GlyphText(BodyGlyph(Chiron));
+        return d;
+    };
+    const Drawn known = paint();
+    EXPECT_TRUE(known.chironGlyph);
+    f.chart.ChironKnown = false;
+    const Drawn unknown = paint();
+    EXPECT_FALSE(unknown.chironGlyph);
+    EXPECT_EQ(unknown.lines, known.lines - 1);  // the square's line goes with it
+    f.chart.DeclinationChart = true;
+    for (const PlacedBody& p : DrawEntries(f.Context(0)).placed) EXPECT_NE(p.body, Chiron);
+}
+
 TEST(PaintChart, DamagedChartsDrawWithoutFailing) {
     WheelFixture f;
     f.Put({{Sun, std::nan("")}, {Moon, 1e300}, {Mars, -725.5}});

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "common/angles.h"
 #include "engine/cast_chart.h"
 #include "engine/chart_moment.h"
+#include "engine/chart_text.h"
+#include "engine/house_positions.h"
 
 namespace talvorin {
 namespace {
@@ -197,6 +200,105 @@ TEST(CastChart, DeclinationChartMapsDeclinationsOntoTheWheel) {
     }
     // Houses follow the displayed positions: the Sun's declination in December is about -22.
     EXPECT_EQ(c.HousePositions.substr(0, 10), " 5TH HOUSE");
+}
+
+// The Sun's altitude in degrees, from the chart's RAMC, obliquity and latitude.
+double SunAltitude(const ChartState& c) {
+    const double lon = DegToRad(c.BodyLongitude[Sun]), eps = c.Obliquity;
+    const double ra = std::atan2(std::sin(lon) * std::cos(eps), std::cos(lon));
+    const double dec = std::asin(std::sin(eps) * std::sin(lon));
+    const double lat = c.LatitudeRadians;
+    return RadToDeg(std::asin(std::sin(lat) * std::sin(dec) +
+                              std::cos(lat) * std::cos(dec) * std::cos(c.Ramc - ra)));
+}
+
+double SunMinusMoonFortune(const ChartState& c) {
+    return Norm360(c.AscendantLongitude + c.BodyLongitude[Sun] - c.BodyLongitude[Moon]);
+}
+
+// Night is the Sun below the horizon in every house system; in the six quadrant systems that is
+// the Sun in houses 1 to 6, as it always was. Option 31 = 2 takes the formula of night or day.
+TEST(CastChart, NightChartWhenTheSunIsBelowTheHorizonInEverySystem) {
+    std::mt19937 random(2038);
+    auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    int meridianNights = 0;
+    for (int n = 0; n < 300; ++n) {
+        Fixture f;
+        f.options[31] = 2;
+        EnteredMoment& e = f.entered;
+        e.Year = pick(1900, 2060), e.Month = pick(1, 12), e.Day = pick(1, 28);
+        e.Hour = pick(1, 12), e.Minute = pick(0, 59), e.PmFlag = pick(0, 1);
+        e.LongitudeDegrees = pick(0, 179), e.LongitudeMinutes = pick(0, 59),
+        e.WestFlag = pick(0, 1);
+        e.LatitudeDegrees = pick(0, n % 2 ? 65 : 88), e.LatitudeMinutes = pick(0, 59);
+        e.SouthFlag = pick(0, 1);
+        e.Zone = 0;
+        for (char system : {'P', 'R', 'K', 'C', 'O', 'E', 'M', 'I'}) {
+            const bool quadrant = system != 'M' && system != 'I';
+            if (quadrant && e.LatitudeDegrees >= 66) continue;
+            const ChartState c = f.Cast({.HouseSystemCode = system});
+            const double altitude = SunAltitude(c);
+            SCOPED_TRACE(testing::Message() << system << " " << e.Year << "-" << e.Month << "-"
+                                            << e.Day << " altitude " << altitude);
+            if (std::fabs(altitude) > 1e-6) EXPECT_EQ(c.NightChart, altitude < 0);
+            if (quadrant) EXPECT_EQ(c.NightChart, SunHouseNumber(c) < 7);
+            if (system == 'M' && c.NightChart != (SunHouseNumber(c) < 7)) ++meridianNights;
+            const double fortune =
+                c.NightChart
+                    ? SunMinusMoonFortune(c)
+                    : Norm360(c.AscendantLongitude + c.BodyLongitude[Moon] - c.BodyLongitude[Sun]);
+            EXPECT_NEAR(c.BodyLongitude[PartOfFortune], fortune, 1e-9);
+        }
+    }
+    // The Meridian houses disagree with the horizon in a few per cent of charts.
+    EXPECT_GT(meridianNights, 0);
+}
+
+// Two charts beyond the quadrant systems: the Ascendant at 70 N is the rising point and the Part
+// of Fortune follows it; the Sun 18.8 degrees below the horizon makes a night chart under
+// Meridian although it stands in the Meridian 7th house.
+TEST(CastChart, PolarAscendantAndMeridianNight) {
+    Fixture polar;
+    polar.entered = {12, 21, 2031, 9, 52, 0, 0, 0, 70, 0, 0, 0, 0, "polar"};
+    const ChartState p = polar.Cast({.HouseSystemCode = 'I'});
+    EXPECT_NEAR(p.AscendantLongitude, 59.31, 0.01);
+    EXPECT_NEAR(p.BodyLongitude[PartOfFortune],
+                Norm360(59.31 + p.BodyLongitude[Moon] - p.BodyLongitude[Sun]), 0.01);
+
+    Fixture meridian;
+    meridian.options[31] = 2;
+    meridian.entered = {12, 17, 2038, 5, 25, 1, 171, 1, 56, 54, 1, 0, 0, "dusk"};
+    const ChartState m = meridian.Cast({.HouseSystemCode = 'M'});
+    EXPECT_NEAR(SunAltitude(m), -18.8, 0.1);
+    EXPECT_TRUE(m.NightChart);
+    EXPECT_NEAR(m.BodyLongitude[PartOfFortune], SunMinusMoonFortune(m), 1e-9);
+}
+
+// Years outside the accurate span are cast and marked; Chiron outside its tables (here none at
+// all) has no position. Both say so in the chart's notes.
+TEST(CastChart, NotesForChironAndTheAccurateSpan) {
+    struct Row {
+        int year, month, day, hour, pm;
+        bool outside;
+    } rows[] = {
+        {1, 3, 1, 10, 0, true},      {1799, 12, 31, 10, 0, true}, {1800, 1, 1, 10, 0, false},
+        {2099, 12, 31, 6, 1, false}, {2099, 12, 31, 11, 1, true},  // 04:30 UT on 1 January 2100 in
+                                                                   // zone 5
+    };
+    for (const Row& r : rows) {
+        Fixture f;
+        f.entered.Year = r.year, f.entered.Month = r.month, f.entered.Day = r.day;
+        f.entered.Hour = r.hour, f.entered.PmFlag = r.pm;
+        const ChartState c = f.Cast();
+        EXPECT_EQ(c.OutsideAccurateSpan, r.outside) << r.year;
+        EXPECT_FALSE(c.ChironKnown);
+        EXPECT_EQ(ChartNotes(c), std::string(ChironUnknownNote) +
+                                     (r.outside ? "  " + std::string(OutsideSpanNote) : ""))
+            << r.year;
+    }
+    EXPECT_EQ(ChartNotes(ChartState{}), "");
 }
 
 }  // namespace

@@ -193,6 +193,11 @@ ChartState MoonChart(std::initializer_list<std::pair<int, double>> others) {
     return chart;
 }
 
+ChartState UnknownChiron(ChartState chart) {
+    chart.ChironKnown = false;
+    return chart;
+}
+
 TEST(MoonVoid, OnlyLaterBodiesInAspectingSignsCount) {
     ProgramOptions fortuneCounts, fortuneIgnored;
     fortuneCounts[8] = 1;
@@ -209,6 +214,8 @@ TEST(MoonVoid, OnlyLaterBodiesInAspectingSignsCount) {
         {"Mars later, Taurus no aspect", MoonChart({{Mars, 30 + 28}}), fortuneIgnored, true},
         {"Mars later, Scorpio no aspect", MoonChart({{Mars, 210 + 28}}), fortuneIgnored, true},
         {"Chiron later, Libra opposite", MoonChart({{Chiron, 180 + 29}}), fortuneIgnored, false},
+        {"Chiron without a position", UnknownChiron(MoonChart({{Chiron, 180 + 29}})),
+         fortuneIgnored, true},
         {"node later in Leo", MoonChart({{NorthNode, 148}}), fortuneIgnored, true},
         {"Ascendant later in Leo", MoonChart({{Ascendant, 148}}), fortuneIgnored, true},
         {"Fortune later, option 8 = 0", MoonChart({{PartOfFortune, 148}}), fortuneIgnored, true},

@@ -152,6 +152,42 @@ TEST_F(CliCast, LatitudeAbove66IsAcceptedByMeridianAndMorinus) {
     }
 }
 
+// The array of a key as printed, brackets included.
+std::string ArrayOf(const std::string& json, const std::string& key) {
+    const std::size_t start = json.find("\"" + key + "\": [");
+    if (start == std::string::npos) return "";
+    return json.substr(start, json.find(']', start) + 1 - start);
+}
+
+TEST_F(CliCast, ChironWithoutAPositionIsNullAndTheSpanIsMarked) {
+    struct Row {
+        const char* date;
+        bool chironKnown, outside;
+    } rows[] = {
+        {"2000-01-01", true, false},
+        {"1850-06-01", false, false},
+        {"1700-06-01", false, true},
+        {"2080-06-01", false, false},
+    };
+    for (const Row& r : rows) {
+        const CliRun run = Cast(With(Greenwich, {"--date", r.date}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
+        EXPECT_NE(run.out.find("\"ChironKnown\": " + flag(r.chironKnown)), std::string::npos)
+            << r.date;
+        EXPECT_NE(run.out.find("\"OutsideAccurateSpan\": " + flag(r.outside)), std::string::npos)
+            << r.date;
+        for (const char* key : {"BodyLongitude", "ZodiacLongitude", "BodyDeclination",
+                                "HelioLongitude", "DailyMotion"}) {
+            const std::string values = ArrayOf(run.out, key);
+            ASSERT_FALSE(values.empty()) << key;
+            EXPECT_EQ(values.ends_with(", null]"), !r.chironKnown) << r.date << " " << values;
+            EXPECT_EQ(values.find("null"), r.chironKnown ? std::string::npos : values.size() - 5);
+        }
+        EXPECT_EQ(run.out.find("Outside 1800-2099") != std::string::npos, r.outside) << r.date;
+    }
+}
+
 TEST_F(CliCast, MissingProgramFileExits1NamingIt) {
     const fs::path empty =
         fs::temp_directory_path() / ("cli_cast_empty_" + std::to_string(getpid()));

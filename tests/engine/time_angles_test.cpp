@@ -111,5 +111,37 @@ TEST(Angles, AscendantAndMidheavenAgreeWithTheStandardFormulas) {
     EXPECT_LT(worst, 1e-6);
 }
 
+// Altitude (degrees) of the ecliptic point at longitudeDeg for a RAMC, obliquity and latitude.
+double EclipticPointAltitude(double longitudeDeg, double ramcDeg, double eps, double lat) {
+    const double lon = DegToRad(longitudeDeg);
+    const double ra = std::atan2(std::sin(lon) * std::cos(eps), std::cos(lon));
+    const double dec = std::asin(std::sin(eps) * std::sin(lon));
+    const double hourAngle = DegToRad(ramcDeg) - ra;
+    return RadToDeg(std::asin(std::sin(lat) * std::sin(dec) +
+                              std::cos(lat) * std::cos(dec) * std::cos(hourAngle)));
+}
+
+// The Ascendant is the rising point of the ecliptic: on the horizon, and higher a moment later.
+// Beyond the polar circles the formula alone gave the setting point for up to half the RAMCs.
+TEST(Angles, AscendantIsOnTheHorizonAndRisingUpTo89Degrees) {
+    const double eps = DegToRad(23.435);
+    for (double latDeg : {0.0, 45.0, 66.0, 66.6, 70.0, 75.0, 80.0, 85.0, 89.0}) {
+        for (double sign : {1.0, -1.0}) {
+            const double lat = DegToRad(sign * latDeg);
+            int setting = 0;
+            for (double ramcDeg = 0.25; ramcDeg < 360; ramcDeg += 1) {
+                const double asc = AscendantOf(DegToRad(ramcDeg), eps, lat);
+                ASSERT_NEAR(EclipticPointAltitude(asc, ramcDeg, eps, lat), 0, 1e-6)
+                    << sign * latDeg << " " << ramcDeg;
+                const double later = EclipticPointAltitude(asc, ramcDeg + 0.01, eps, lat);
+                if (!(later > 0)) ++setting;
+            }
+            EXPECT_EQ(setting, 0) << "latitude " << sign * latDeg;
+        }
+    }
+    // RAMC 237.78 at 70 N: the point rising is 59.31, not the 239.31 setting opposite it.
+    EXPECT_NEAR(AscendantOf(DegToRad(237.78), eps, DegToRad(70)), 59.31, 0.01);
+}
+
 }  // namespace
 }  // namespace talvorin

@@ -100,6 +100,7 @@ TEST(ChironInterpolation, DaysOutsideTheTablesGiveZeroAndNoMark) {
         EXPECT_EQ(chart.BodyDeclination[Chiron], 0.0);
         EXPECT_EQ(chart.HelioLongitude[Chiron], 0.0);
         EXPECT_EQ(chart.RetrogradeMarks[Chiron - 1], ' ');
+        EXPECT_FALSE(chart.ChironKnown);
     }
     // The last day whose next-day entry is still in the tables.
     EXPECT_TRUE(InterpolateChiron(tables, 2474997.5).inTables);
@@ -112,6 +113,7 @@ TEST(ChironInterpolation, ChartGetsTheRetrogradeMark) {
     ComputeChiron(chart, TablesWith(2000, {0.2f, 359.9f, 359.6f}));
     EXPECT_EQ(chart.RetrogradeMarks[Chiron - 1], 'R');
     EXPECT_NEAR(chart.NextDayLongitude[Chiron], 359.75, 1e-5);
+    EXPECT_TRUE(chart.ChironKnown);
 }
 
 }  // namespace

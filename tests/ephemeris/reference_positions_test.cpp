@@ -75,6 +75,11 @@ constexpr Budget HelioBudgets[] = {
     {"Pluto", Pluto, 60, "the 1950 series carried to the date by general precession [34\"]"},
 };
 constexpr double AngleBudgetArcSec = 90;  // Newcomb sidereal time and mean obliquity (no nutation)
+// Pluto's retrograde mark may turn later than the station by the half day of its forward
+// difference and the error of its daily motion.
+constexpr double PlutoMarkHoursBudget = 24;
+// Beyond 1900-2060 the budgets grow by this factor.
+constexpr double SpanBudgetFactor = 2;
 
 double ArcSecondsApart(double a, double b) {
     double d = std::fmod(a - b, 360.0);
@@ -194,21 +199,37 @@ TEST(ReferencePositions, CommittedMomentsWithinTheirBudgets) {
 }
 
 #ifdef TALVORIN_HAVE_SWE
-// The bodies every 7.3 days from 1900 to 2060 (about 8000 moments, every phase of every
-// synodic period), the Chiron tables included, against the library computed on the spot.
-TEST(ReferencePositions, ScanOf1900To2060WithinTheBudgets) {
+constexpr int SweIds[BudgetCount] = {SE_SUN,     SE_MOON,    SE_MERCURY,   SE_VENUS,
+                                     SE_MARS,    SE_JUPITER, SE_SATURN,    SE_URANUS,
+                                     SE_NEPTUNE, SE_PLUTO,   SE_MEAN_NODE, SE_CHIRON};
+
+// The worst errors of a scan of moments every 7.3 days between two Julian days, against the
+// library computed on the spot.
+struct ScanResult {
+    int moments = 0;
+    Worst longitudes[BudgetCount], latitudes[LatitudeBodyCount], helio[std::size(HelioBudgets)];
+    // Pluto's retrograde mark against the sign of its speed: the moments that disagree and the
+    // longest time from the station among them (speed over acceleration).
+    int plutoMarkDisagreements = 0;
+    Worst plutoMarkHoursFromStation;
+};
+
+double SpeedOf(double jdUt, int id) {
+    double x[6];
+    char error[AS_MAXCH];
+    swe_calc_ut(jdUt, id, SEFLG_SWIEPH | SEFLG_SPEED, x, error);
+    return x[3];
+}
+
+ScanResult Scan(double firstJd, double endJd) {
     static char folder[] = "/usr/share/libswe/ephe";
     swe_set_ephe_path(folder);
-    const int ids[BudgetCount] = {SE_SUN,     SE_MOON,    SE_MERCURY,   SE_VENUS,
-                                  SE_MARS,    SE_JUPITER, SE_SATURN,    SE_URANUS,
-                                  SE_NEPTUNE, SE_PLUTO,   SE_MEAN_NODE, SE_CHIRON};
-    const int helioIds[std::size(HelioBudgets)] = {SE_EARTH,  SE_MERCURY, SE_VENUS,
-                                                   SE_MARS,   SE_JUPITER, SE_SATURN,
-                                                   SE_URANUS, SE_NEPTUNE, SE_PLUTO};
+    constexpr int helioIds[std::size(HelioBudgets)] = {SE_EARTH,  SE_MERCURY, SE_VENUS,
+                                                       SE_MARS,   SE_JUPITER, SE_SATURN,
+                                                       SE_URANUS, SE_NEPTUNE, SE_PLUTO};
     const DataTables tables = testing::CommittedChironTables();
-    Worst worst[BudgetCount], latitudes[LatitudeBodyCount], helio[std::size(HelioBudgets)];
-    int moments = 0;
-    for (double jd = 2415020.87; jd < 2473459.0; jd += 7.3, ++moments) {
+    ScanResult r;
+    for (double jd = firstJd; jd < endJd; jd += 7.3, ++r.moments) {
         int year = 0, month = 0, day = 0;
         double hours = 0;
         swe_revjul(jd, SE_GREG_CAL, &year, &month, &day, &hours);
@@ -219,34 +240,80 @@ TEST(ReferencePositions, ScanOf1900To2060WithinTheBudgets) {
         ChartState chart = ChartAt(m, 40.43, 74.0);
         Cast(chart, tables);
         for (int b = 0; b < BudgetCount; ++b) {
+            if (Budgets[b].body == Chiron && !chart.ChironKnown) continue;
             double x[6];
             char error[AS_MAXCH];
-            ASSERT_GE(swe_calc_ut(jdUt, ids[b], SEFLG_SWIEPH, x, error), 0) << error;
-            worst[b].Note(ArcSecondsApart(EngineLongitude(chart, Budgets[b]), x[0]), MomentText(m));
+            EXPECT_GE(swe_calc_ut(jdUt, SweIds[b], SEFLG_SWIEPH, x, error), 0) << error;
+            r.longitudes[b].Note(ArcSecondsApart(EngineLongitude(chart, Budgets[b]), x[0]),
+                                 MomentText(m));
             if (b < LatitudeBodyCount)
-                latitudes[b].Note(std::fabs(chart.BodyLatitude[Budgets[b].body] - x[1]) * 3600.0,
-                                  MomentText(m));
+                r.latitudes[b].Note(std::fabs(chart.BodyLatitude[Budgets[b].body] - x[1]) * 3600.0,
+                                    MomentText(m));
         }
         for (std::size_t h = 0; h < std::size(HelioBudgets); ++h) {
             const int body = HelioBudgets[h].body;
             double x[6];
             char error[AS_MAXCH];
-            ASSERT_GE(swe_calc_ut(jdUt, helioIds[h], SEFLG_SWIEPH | SEFLG_HELCTR, x, error), 0)
+            EXPECT_GE(swe_calc_ut(jdUt, helioIds[h], SEFLG_SWIEPH | SEFLG_HELCTR, x, error), 0)
                 << error;
-            helio[h].Note(ArcSecondsApart(chart.HelioLongitude[body], x[0]), MomentText(m));
+            r.helio[h].Note(ArcSecondsApart(chart.HelioLongitude[body], x[0]), MomentText(m));
+        }
+        const double speed = SpeedOf(jdUt, SE_PLUTO);
+        if ((chart.RetrogradeMarks[Pluto - 1] == 'R') != (speed < 0)) {
+            ++r.plutoMarkDisagreements;
+            const double acceleration =
+                (SpeedOf(jdUt + 1, SE_PLUTO) - SpeedOf(jdUt - 1, SE_PLUTO)) / 2;
+            r.plutoMarkHoursFromStation.Note(std::fabs(speed / acceleration) * 24, MomentText(m));
         }
     }
     swe_close();
-    EXPECT_GT(moments, 7000);
+    return r;
+}
+
+// The bodies every 7.3 days from 1900 to 2060 (about 8000 moments, every phase of every
+// synodic period), the Chiron tables included.
+TEST(ReferencePositions, ScanOf1900To2060WithinTheBudgets) {
+    const ScanResult r = Scan(2415020.87, 2473459.0);
+    EXPECT_GT(r.moments, 7000);
     std::printf("%-10s %9s %7s  %s\n", "body", "worst\"", "budget", "moment (scan)");
     for (int b = 0; b < BudgetCount; ++b)
-        PrintAndCheck(Budgets[b].name, worst[b], Budgets[b].arcSec, Budgets[b].why);
+        PrintAndCheck(Budgets[b].name, r.longitudes[b], Budgets[b].arcSec, Budgets[b].why);
     std::printf("%-10s %9s %7s  %s\n", "latitude", "worst\"", "budget", "moment (scan)");
     for (int b = 0; b < LatitudeBodyCount; ++b)
-        PrintAndCheck(Budgets[b].name, latitudes[b], LatitudeBudgetArcSec, "ecliptic latitude");
+        PrintAndCheck(Budgets[b].name, r.latitudes[b], LatitudeBudgetArcSec, "ecliptic latitude");
     std::printf("%-10s %9s %7s  %s\n", "helio", "worst\"", "budget", "moment (scan)");
     for (std::size_t h = 0; h < std::size(HelioBudgets); ++h)
-        PrintAndCheck(HelioBudgets[h].name, helio[h], HelioBudgets[h].arcSec, HelioBudgets[h].why);
+        PrintAndCheck(HelioBudgets[h].name, r.helio[h], HelioBudgets[h].arcSec,
+                      HelioBudgets[h].why);
+    // The mark compares the next day with the moment, so it turns about half a day after the
+    // station; a frame error in Pluto's place moved it by up to two days.
+    std::printf(
+        "Pluto's retrograde mark: %d of %d moments disagree, at most %.1f h from the "
+        "station (%s)\n",
+        r.plutoMarkDisagreements, r.moments, r.plutoMarkHoursFromStation.arcSec,
+        r.plutoMarkHoursFromStation.moment.c_str());
+    EXPECT_LE(r.plutoMarkHoursFromStation.arcSec, PlutoMarkHoursBudget);
+}
+
+// The years beyond the series' own span that the program still calls accurate (1800-1900 and
+// 2060-2099), every body but Pluto (and Chiron, which has no position there), within the same
+// budgets widened for Delta T's growth.
+TEST(ReferencePositions, AccurateSpanOutsideTheSeriesSpan) {
+    const ScanResult early = Scan(AccurateSpanFirstJulianDay + 0.37, 2415020.0);
+    const ScanResult late = Scan(2473459.0, AccurateSpanEndJulianDay);
+    std::printf("%-10s %9s %9s %7s\n", "body", "1800-1900", "2060-2099", "budget");
+    for (int b = 0; b < BudgetCount; ++b) {
+        const Budget& budget = Budgets[b];
+        if (budget.body == Pluto || budget.body == Chiron) continue;
+        const double limit = budget.arcSec * SpanBudgetFactor;
+        std::printf("%-10s %9.1f %9.1f %7.0f  %s / %s\n", budget.name, early.longitudes[b].arcSec,
+                    late.longitudes[b].arcSec, limit, early.longitudes[b].moment.c_str(),
+                    late.longitudes[b].moment.c_str());
+        EXPECT_LE(early.longitudes[b].arcSec, limit) << budget.name;
+        EXPECT_LE(late.longitudes[b].arcSec, limit) << budget.name;
+    }
+    std::printf("%-10s %9.1f %9.1f  (no budget: its series holds over 1900-2060)\n", "Pluto",
+                early.longitudes[9].arcSec, late.longitudes[9].arcSec);
 }
 #endif
 
