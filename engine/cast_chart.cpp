@@ -122,7 +122,7 @@ MessageList CastChart(const ChartChoices& choices, const EnteredMoment& entered,
 
     ComputeBodies(next);
     AssignHouses(next);
-    next.NightChart = SunBelowHorizon(next.BodyLongitude[Sun], next.AscendantLongitude);
+    next.NightChart = SunBelowHorizon(next);
     next.BodyLongitude[PartOfFortune] = FortuneLongitude(next, options);
 
     ComputeChiron(next, context.tables);

@@ -8,6 +8,7 @@
 
 #include "common/angles.h"
 #include "common/numeric.h"
+#include "engine/time_angles.h"
 
 namespace talvorin {
 
@@ -88,9 +89,14 @@ void AssignHouses(ChartState& chart) {
     }
 }
 
-bool SunBelowHorizon(double sunDeg, double ascendantDeg) {
+bool SunBelowHorizon(const ChartState& chart) {
+    const double asc = chart.AscendantLongitude;
     // Nudged as in AssignHouses: the Sun exactly on the Ascendant counts as below.
-    return Norm360(sunDeg + CuspNudgeDeg - ascendantDeg) < 180.0;
+    const bool followsAscendant = Norm360(chart.BodyLongitude[Sun] + CuspNudgeDeg - asc) < 180.0;
+    // The point a quadrant after the Ascendant is the lowest or the highest of the ecliptic.
+    const bool followingHalfBelow =
+        EclipticAltitudeSine(asc + 90.0, chart.Ramc, chart.Obliquity, chart.LatitudeRadians) < 0;
+    return followsAscendant == followingHalfBelow;
 }
 
 int SunHouseNumber(const ChartState& chart) {

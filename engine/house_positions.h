@@ -16,10 +16,12 @@ void AssignHouses(ChartState& chart);
 // The Sun's house number as HousePositions shows it (0 when no house matched).
 int SunHouseNumber(const ChartState& chart);
 
-// True when the Sun is below the horizon: in the half of the ecliptic from the Ascendant through
-// the lower meridian to the Descendant (tropical longitudes, degrees). In the quadrant systems
-// that is houses 1 to 6; the Meridian and Morinus 1st cusps are not the Ascendant.
-bool SunBelowHorizon(double sunDeg, double ascendantDeg);
+// True when the Sun is below the horizon: in the half of the ecliptic between the Ascendant and
+// the Descendant that lies below it. That is the half that follows the Ascendant (houses 1 to 6
+// of the quadrant systems) except beyond the polar circles, where the ecliptic can rise the other
+// way round. Reads the tropical Sun, AscendantLongitude, Ramc, Obliquity and LatitudeRadians:
+// the Meridian and Morinus 1st cusps are not the Ascendant.
+bool SunBelowHorizon(const ChartState& chart);
 
 // MoonVoid: no body later in its sign than the Moon (by degree within the sign) stands in a sign
 // the Moon aspects (conjunction, sextile, square, trine, opposition). The nodes and the angles do

@@ -99,6 +99,16 @@ double AscendantOf(double ramcRad, double obliquityRad, double latitudeRad) {
                : Norm360(candidate + 180.0);
 }
 
+double EclipticAltitudeSine(double longitudeDeg, double ramcRad, double obliquityRad,
+                            double latitudeRad) {
+    const double lon = DegToRad(longitudeDeg);
+    const double sinDec = std::sin(obliquityRad) * std::sin(lon);
+    const double cosDec = std::sqrt(1.0 - sinDec * sinDec);
+    const double rightAscension = std::atan2(std::sin(lon) * std::cos(obliquityRad), std::cos(lon));
+    return std::sin(latitudeRad) * sinDec +
+           std::cos(latitudeRad) * cosDec * std::cos(ramcRad - rightAscension);
+}
+
 std::string SiderealTimeTextOf(double ramcRad, double latitudeRad) {
     double s = RadToDeg(ramcRad);
     if (latitudeRad < 0) s = Norm360(s + 180.0);

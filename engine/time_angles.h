@@ -38,6 +38,10 @@ double ObliquityDegreesAt(double centuriesT);
 double MidheavenOf(double ramcRad, double obliquityRad);
 double AscendantOf(double ramcRad, double obliquityRad, double latitudeRad);
 
+// Sine of the altitude above the horizon of the ecliptic point at longitudeDeg (latitude 0).
+double EclipticAltitudeSine(double longitudeDeg, double ramcRad, double obliquityRad,
+                            double latitudeRad);
+
 // "05H  23M  07S ": the sidereal time of the RAMC, advanced 12 hours for a southern latitude.
 std::string SiderealTimeTextOf(double ramcRad, double latitudeRad);
 

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "app/qt/wheel_view.h"
 #include "common/text_file.h"
 #include "dialogs/qt/title_window.h"
+#include "engine/chart_text.h"
 #include "platform/recording_services.h"
 
 namespace talvorin {
@@ -320,6 +322,29 @@ TEST(MainWindow, ARefusedCastKeepsTheChartAndTheStepsChange) {
     EXPECT_EQ(s.Entered.Hour, hour);
     EXPECT_EQ(s.CurrentOrbFile, shell.program.file("NATAL.ORB"));
     EXPECT_EQ(s.Chart.ChartCaption, "Now - election chart");
+}
+
+// A chart outside the accurate span and Chiron's tables says so in the status line, which is
+// there only while a chart has notes.
+TEST(MainWindow, ChartNotesInTheStatusLine) {
+    Shell shell;
+    ASSERT_TRUE(shell.Load());
+    auto statusLine = [&shell] { return shell.window->findChild<QStatusBar*>(); };
+    EXPECT_TRUE(statusLine() == nullptr || !statusLine()->isVisible());
+
+    ApplicationState& s = shell.state();
+    s.Entered.Year = 1700;
+    shell.Trigger("mnuUpdateAddDay");
+    ASSERT_TRUE(s.Chart.OutsideAccurateSpan);
+    ASSERT_NE(statusLine(), nullptr);
+    EXPECT_TRUE(statusLine()->isVisible());
+    EXPECT_EQ(statusLine()->currentMessage().toStdString(),
+              std::string(ChironUnknownNote) + "  " + OutsideSpanNote);
+
+    s.Entered.Year = 2026;
+    shell.Trigger("mnuUpdateAddDay");
+    EXPECT_TRUE(s.Chart.ChironKnown);
+    EXPECT_FALSE(statusLine()->isVisible());
 }
 
 TEST(MainWindow, HouseHelioDeclinationAndWheelStyle) {

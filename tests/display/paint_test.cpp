@@ -405,7 +405,7 @@ TEST(PaintChart, ChironWithoutAPositionIsNeitherDrawnNorAspected) {
     f.chart.ChironKnown = false;
     const Drawn unknown = paint();
     EXPECT_FALSE(unknown.chironGlyph);
-    EXPECT_EQ(unknown.lines, known.lines - 1);  // the square's line goes with it
+    EXPECT_LT(unknown.lines, known.lines);  // its lines (the square's among them) go with it
     f.chart.DeclinationChart = true;
     for (const PlacedBody& p : DrawEntries(f.Context(0)).placed) EXPECT_NE(p.body, Chiron);
 }

@@ -242,8 +242,12 @@ TEST(CastChart, NightChartWhenTheSunIsBelowTheHorizonInEverySystem) {
             const double altitude = SunAltitude(c);
             SCOPED_TRACE(testing::Message() << system << " " << e.Year << "-" << e.Month << "-"
                                             << e.Day << " altitude " << altitude);
-            if (std::fabs(altitude) > 1e-6) EXPECT_EQ(c.NightChart, altitude < 0);
-            if (quadrant) EXPECT_EQ(c.NightChart, SunHouseNumber(c) < 7);
+            if (std::fabs(altitude) > 1e-6) {
+                EXPECT_EQ(c.NightChart, altitude < 0);
+            }
+            if (quadrant) {
+                EXPECT_EQ(c.NightChart, SunHouseNumber(c) < 7);
+            }
             if (system == 'M' && c.NightChart != (SunHouseNumber(c) < 7)) ++meridianNights;
             const double fortune =
                 c.NightChart

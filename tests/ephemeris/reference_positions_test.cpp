@@ -46,12 +46,11 @@ constexpr Budget Budgets[] = {
     {"Saturn", Saturn, 180, "Meeus's perturbations (about 2'), geometric [147\"]"},
     {"Uranus", Uranus, 180, "Meeus's perturbations, geometric [70\"]"},
     {"Neptune", Neptune, 180, "Meeus's perturbations, geometric [71\"]"},
-    // Pluto's series is of the 1950 equinox while the Earth it is seen from is of the date, and
-    // the precession is added to the geocentric longitude: the Earth's place is off by the
-    // precession since 1950 (1.4 degrees by 2050), up to 1 AU x 0.025 rad / 34 AU = 150" in
-    // direction. Precessing the heliocentric longitude before the geocentric step would leave
-    // 52"; the text adds it afterwards, so the 3' target is passed by a few seconds near 2050.
-    {"Pluto", Pluto, 190, "1950-equinox series seen from an Earth of the date [183\"]"},
+    // Pluto's series is of the 1950 equinox: its heliocentric longitude is carried to the date by
+    // general precession before the Earth of the date is subtracted (the ecliptic's own motion
+    // since 1950 is left out). Added to the geocentric longitude instead, the precession put the
+    // Earth off by up to 1 AU x 0.025 rad and Pluto off by 183" near 2050.
+    {"Pluto", Pluto, 60, "1950 series precessed to the date before the geocentric step [55\"]"},
     {"MeanNode", 0, 60, "mean node of the date without nutation (17\") [26\"]"},
     {"Chiron", Chiron, 60, "daily tables, linear interpolation (under 1\")"},
 };
@@ -296,24 +295,24 @@ TEST(ReferencePositions, ScanOf1900To2060WithinTheBudgets) {
 }
 
 // The years beyond the series' own span that the program still calls accurate (1800-1900 and
-// 2060-2099), every body but Pluto (and Chiron, which has no position there), within the same
-// budgets widened for Delta T's growth.
+// 2060-2099), within the same budgets widened for Delta T's growth: every body but Chiron (which
+// has no position there) and, before 1900, Pluto, whose series drifts to 0.58 degree by 1800.
 TEST(ReferencePositions, AccurateSpanOutsideTheSeriesSpan) {
     const ScanResult early = Scan(AccurateSpanFirstJulianDay + 0.37, 2415020.0);
     const ScanResult late = Scan(2473459.0, AccurateSpanEndJulianDay);
     std::printf("%-10s %9s %9s %7s\n", "body", "1800-1900", "2060-2099", "budget");
     for (int b = 0; b < BudgetCount; ++b) {
         const Budget& budget = Budgets[b];
-        if (budget.body == Pluto || budget.body == Chiron) continue;
+        if (budget.body == Chiron) continue;
         const double limit = budget.arcSec * SpanBudgetFactor;
         std::printf("%-10s %9.1f %9.1f %7.0f  %s / %s\n", budget.name, early.longitudes[b].arcSec,
                     late.longitudes[b].arcSec, limit, early.longitudes[b].moment.c_str(),
                     late.longitudes[b].moment.c_str());
-        EXPECT_LE(early.longitudes[b].arcSec, limit) << budget.name;
+        if (budget.body != Pluto) {
+            EXPECT_LE(early.longitudes[b].arcSec, limit) << budget.name;
+        }
         EXPECT_LE(late.longitudes[b].arcSec, limit) << budget.name;
     }
-    std::printf("%-10s %9.1f %9.1f  (no budget: its series holds over 1900-2060)\n", "Pluto",
-                early.longitudes[9].arcSec, late.longitudes[9].arcSec);
 }
 #endif
 
