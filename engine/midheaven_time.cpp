@@ -43,7 +43,10 @@ double AscendantOfMidheaven(double midheavenDeg, double obliquityRad, double cen
     if (a < 0) a += Pi;
     // The right ascension of the Midheaven is the RAMC: its cosine tells the half of the circle.
     if (std::cos(ra) < 0) a += Pi;
-    return Norm360(RadToDeg(a));
+    const double ascendant = Norm360(RadToDeg(a));
+    // Beyond the polar circles that may be the setting point: the rising one follows the
+    // Midheaven by less than half a turn, as in the chart's own Ascendant.
+    return Norm360(ascendant - midheavenDeg) < 180.0 ? ascendant : Norm360(ascendant + 180.0);
 }
 
 MidheavenSearch FindMidheavenTime(int direction, double targetDeg, double centuriesT,

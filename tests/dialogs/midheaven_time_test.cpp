@@ -31,10 +31,11 @@ TEST(RightAscensionOfLongitude, LiesInTheLongitudesQuadrant) {
 }
 
 // The Ascendant that goes with a Midheaven is the one the chart's own formula gives for the RAMC
-// that brings that Midheaven, whatever the quadrant.
+// that brings that Midheaven, whatever the quadrant, and the rising point beyond the polar
+// circles too (Meridian and Morinus cast there).
 TEST(AscendantOfMidheaven, AgreesWithTheAscendantOfTheRamc) {
     const double e = DegToRad(ObliquityDegreesAt(T2026));
-    for (double latDeg : {40.7167, -33.9, 0.0, 66.0}) {
+    for (double latDeg : {40.7167, -33.9, 0.0, 66.0, 70.0, -80.0, 89.0}) {
         double worst = 0;
         for (double ramcDeg = 0.5; ramcDeg < 360; ramcDeg += 3) {
             const double ramc = DegToRad(ramcDeg);
