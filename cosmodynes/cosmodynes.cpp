@@ -30,10 +30,24 @@ enum Sign : int {
 
 // House power: the base value at the cusp, falling linearly by the decline across the house.
 // Single precision, as the program has always held them.
-constexpr std::array<float, 13> HouseBasePower = {0,     15,    8.5f, 8,  14,    7.5f, 7,
-                                                  14.5f, 10.9f, 10,   15, 11.9f, 9.3f};
-constexpr std::array<float, 13> HouseDecline = {0, 2,    0.5f, 0.5f, 2, 0.5f, 0.5f,
-                                                2, 0.9f, 0.7f, 2,    1, 0.7f};
+struct HouseWeight {
+    float basePower, decline;
+};
+constexpr std::array<HouseWeight, 13> HouseWeights = {{
+    {0, 0},
+    {15, 2},        // 1
+    {8.5f, 0.5f},   // 2
+    {8, 0.5f},      // 3
+    {14, 2},        // 4
+    {7.5f, 0.5f},   // 5
+    {7, 0.5f},      // 6
+    {14.5f, 2},     // 7
+    {10.9f, 0.9f},  // 8
+    {10, 0.7f},     // 9
+    {15, 2},        // 10
+    {11.9f, 1},     // 11
+    {9.3f, 0.7f},   // 12
+}};
 
 // Orb classes: for each aspect group, by the kind of house the body is in and whether it is a
 // luminary, the orb; the strength reference is the same number.
@@ -108,18 +122,18 @@ constexpr double MutualReceptionHarmony = 5;
 // The rulers whose values a sign takes (two rulers: their average).
 constexpr std::array<std::array<int, 2>, 13> SignRulers = {{
     {},
-    {Mars},
-    {Venus},
-    {Mercury},
-    {Moon},
-    {Sun},
-    {Mercury},
-    {Venus},
-    {Mars, Pluto},
-    {Jupiter},
-    {Saturn},
-    {Saturn, Uranus},
-    {Jupiter, Neptune},
+    {Mars},              // Aries
+    {Venus},             // Taurus
+    {Mercury},           // Gemini
+    {Moon},              // Cancer
+    {Sun},               // Leo
+    {Mercury},           // Virgo
+    {Venus},             // Libra
+    {Mars, Pluto},       // Scorpio
+    {Jupiter},           // Sagittarius
+    {Saturn},            // Capricorn
+    {Saturn, Uranus},    // Aquarius
+    {Jupiter, Neptune},  // Pisces
 }};
 
 // A sign's ruler share by the number of house cusps in it: none, one, two, three; four or more
@@ -226,7 +240,7 @@ void WeighHouses(const ChartState& chart, const std::array<int, Midheaven + 1>& 
         if (360 - distance <= CuspNudgeDeg + 1e-9) distance = 0;
         c.HouseDistance[b] = distance;
         const double fraction = c.HouseSize[h] > 0 ? distance / c.HouseSize[h] : 0;
-        c.HousePower[b] = HouseBasePower[h] - HouseDecline[h] * fraction;
+        c.HousePower[b] = HouseWeights[h].basePower - HouseWeights[h].decline * fraction;
     }
 }
 
