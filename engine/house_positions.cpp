@@ -14,9 +14,6 @@ namespace talvorin {
 
 namespace {
 
-// A tenth of an arc-second: a body exactly on a cusp falls into the house beginning there.
-constexpr double CuspNudgeDeg = 1.0 / 36000.0;
-
 bool InHouse(double x, double start, double end) {
     if (start < end) return start <= x && x < end;
     if (start > end) return x >= start || x < end;  // the house spans 0 Aries

@@ -9,6 +9,9 @@ namespace talvorin {
 // Four characters per cusp index, the 10th cusp first; index 13 is blank.
 inline constexpr char HouseLabels[] = "10TH11TH12TH 1ST 2ND 3RD 4TH 5TH 6TH 7TH 8TH 9TH    ";
 
+// A tenth of an arc-second: a body exactly on a cusp falls into the house beginning there.
+inline constexpr double CuspNudgeDeg = 1.0 / 36000.0;
+
 // HousePositions from BodyLongitude and CuspLongitude: for body j, characters 10j-9..10j hold
 // its house label and " HOUSE". A body exactly on a cusp belongs to the house that begins there.
 void AssignHouses(ChartState& chart);

@@ -1,0 +1,88 @@
+// The cosmodynes of a chart: the figures alone (what the election finder scores a moment with)
+// and the whole report text. The charts are cast beforehand, an hour apart over a day, and taken
+// in turn so that no result can be reused.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "app/program_files.h"
+#include "cosmodynes/cosmodynes.h"
+#include "cosmodynes/cosmodynes_report.h"
+#include "dialogs/option_files.h"
+#include "engine/cast_chart.h"
+
+namespace talvorin {
+namespace {
+
+struct CastDay {
+    ProgramOptions options;
+    DataTables tables;
+    std::vector<ChartState> charts;
+    std::string error;
+};
+
+CastDay CastADay() {
+    CastDay day;
+    day.error = LoadDataFiles(TALVORIN_PROGRAM_DIR, day.tables);
+    if (day.error.empty()) day.error = LoadProgramOptions(TALVORIN_PROGRAM_DIR, day.options);
+    if (!day.error.empty()) return day;
+    const RegionalSettings regional;
+    const CastContext context{day.options, regional, day.tables, LocalDateTime{},
+                              TALVORIN_PROGRAM_DIR};
+    EnteredMoment entered;
+    entered.Year = 2026;
+    entered.Month = 12;
+    entered.Day = 13;
+    entered.LongitudeDegrees = 74;
+    entered.LatitudeDegrees = 40;
+    entered.LatitudeMinutes = 43;
+    entered.Zone = 5;
+    for (int hour = 0; hour < 24; ++hour) {
+        entered.Hour = hour % 12 == 0 ? 12 : hour % 12;
+        entered.PmFlag = hour >= 12 ? 1 : 0;
+        ChartState chart;
+        CastChart(ChartChoices{}, entered, context, chart);
+        day.charts.push_back(chart);
+    }
+    return day;
+}
+
+void BM_Cosmodynes(benchmark::State& state) {
+    const CastDay day = CastADay();
+    if (!day.error.empty()) {
+        state.SkipWithError(day.error.c_str());
+        return;
+    }
+    std::size_t n = 0;
+    for (auto _ : state) {
+        const Cosmodynes c = ComputeCosmodynes(day.charts[n]);
+        benchmark::DoNotOptimize(c.TotalPower.data());
+        n = (n + 1) % day.charts.size();
+    }
+}
+BENCHMARK(BM_Cosmodynes);
+
+void BM_CosmodynesReport(benchmark::State& state) {
+    const CastDay day = CastADay();
+    if (!day.error.empty()) {
+        state.SkipWithError(day.error.c_str());
+        return;
+    }
+    const OrbTable orbs;
+    const RegionalSettings regional;
+    std::size_t n = 0;
+    for (auto _ : state) {
+        const ChartState& chart = day.charts[n];
+        DataBuffers buffers;
+        ReportWriter out(buffers);
+        ShowCosmodynes({chart, day.options, orbs, day.tables, regional, chart.RetrogradeMarks},
+                       out);
+        benchmark::DoNotOptimize(buffers.CurrentReport.data());
+        n = (n + 1) % day.charts.size();
+    }
+}
+BENCHMARK(BM_CosmodynesReport);
+
+}  // namespace
+}  // namespace talvorin
