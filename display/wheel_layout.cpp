@@ -37,20 +37,6 @@ double Into360(double x) {
     return r;
 }
 
-SplitLongitudeResult SplitLongitude(double longitude) {
-    SplitLongitudeResult r;
-    // A damaged value is read as the longitude it stands for; one that is no number as 0.
-    if (!std::isfinite(longitude)) return r;
-    if (longitude < 0 || longitude >= 360) longitude = Into360(longitude);
-    double d = Int(longitude);
-    r.SignNumber = static_cast<int>(Int(d / 30)) + 1;
-    double inSign = (d / 30 - Int(d / 30)) * 30;
-    r.DegreeInSign = static_cast<int>(Int(Int(inSign * 100 + 0.5) / 100));
-    int minute = static_cast<int>(Int((longitude - d) * 60 + 0.5));
-    r.MinuteOfDegree = minute == 60 ? 59 : minute;
-    return r;
-}
-
 HouseSizes ComputeHouseSizes(const CuspArray& cusps) {
     HouseSizes sizes{};
     for (int i = 1; i <= 11; ++i) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/zodiac_position.h"
 #include "engine/chart_state.h"
 
 namespace talvorin {
@@ -19,14 +20,6 @@ inline constexpr double DeclinationRadius = 200.0;
 inline constexpr double DeclinationGlyphRadius = 205.0;
 
 enum class ChartKind { American, European, Declination };
-
-// Sign, degree in the sign and minute of a longitude; the minute is never carried into the degree.
-struct SplitLongitudeResult {
-    int SignNumber = 1;      // 1..12
-    int DegreeInSign = 0;    // 0..29
-    int MinuteOfDegree = 0;  // 0..59
-};
-SplitLongitudeResult SplitLongitude(double longitude);
 
 // x brought into [0, 360).
 double Into360(double x);

@@ -1,0 +1,21 @@
+// The name fields the reports print in their columns: the 10-character body names and the
+// 4-character house labels.
+#pragma once
+
+#include <string_view>
+
+namespace talvorin {
+
+// Ten characters per body, body index order (1 Sun ... 16 Chiron).
+inline constexpr std::string_view BodyNameFields =
+    "SUN       MERCURY   VENUS     MARS      JUPITER   SATURN    URANUS    NEPTUNE   "
+    "PLUTO     MOON      N. NODE   S. NODE   P. OF F.  ASC       MC        CHIRON    ";
+
+// The body's 10-character name; ten blanks for a number that is no body.
+std::string_view BodyNameField(int body);
+
+// The house label of cusp index k (1 = the 10th house): "10TH", " 1ST" ...; four blanks for any
+// other index.
+std::string_view HouseLabel(int cuspIndex);
+
+}  // namespace talvorin
