@@ -11,8 +11,8 @@ namespace talvorin {
 
 namespace {
 
-// Saturn's exaltation and face at 19 Libra equal Venus's domicile and Mercury's night triplicity
-// and term; the second table holds only one of the three.
+// By night Saturn's exaltation and face at 19 Libra score as much as Venus's domicile and
+// Mercury's triplicity and term: a three-way tie where the two tables hold only two planets.
 constexpr int ThreeWayTieDegree = 199;
 constexpr std::string_view ThirdNightAlmuten = "SATURN";
 
