@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "common/zodiac_position.h"
-#include "engine/house_positions.h"
 #include "reports/almuten_sections.h"
 #include "reports/report_names.h"
 
@@ -31,10 +30,6 @@ std::string AlmutenLine(std::string start, double longitudeDeg, bool dayChart,
 
 }  // namespace
 
-bool IsDayChart(const ChartState& chart) {
-    return SunHouseNumber(chart) >= 7;
-}
-
 std::string AlmutenNames(double longitudeDeg, bool dayChart, const DataTables& tables,
                          const ChartState& chart) {
     if (!(longitudeDeg > -1.0 && longitudeDeg < DataTables::AlmutenEntries)) return {};
@@ -48,7 +43,9 @@ std::string AlmutenNames(double longitudeDeg, bool dayChart, const DataTables& t
 }
 
 void WriteAlmutensAndDispositors(const ReportInput& in, ReportWriter& out) {
-    const bool day = IsDayChart(in.Chart);
+    // Day and night by the Sun above or below the horizon, which houses 7 to 12 stand for in
+    // the quadrant systems.
+    const bool day = !in.Chart.NightChart;
     out.EmitBlankLine();
     out.Emit(std::string(16, ' ') + "ALMUTENS");
     out.EmitBlankLine();
@@ -60,6 +57,7 @@ void WriteAlmutensAndDispositors(const ReportInput& in, ReportWriter& out) {
     out.Emit(std::string(8, ' ') + "MAIN DISPOSITORS");
     out.EmitBlankLine();
     for (int i = 1; i <= BodyCount; ++i) {
+        if (!HasReportedPosition(in.Chart, i)) continue;
         const std::string start = "  " + std::string(BodyNameField(i)) + " ";
         out.Emit(
             AlmutenLine(start, in.Chart.ZodiacLongitude[static_cast<std::size_t>(i)], day, in));

@@ -9,10 +9,6 @@
 
 namespace talvorin {
 
-// A day chart has the Sun in houses 7 to 12, above the horizon; a Sun without a house (a blank
-// house field reads as 0) makes a night chart.
-bool IsDayChart(const ChartState& chart);
-
 // The 9-character names of the almutens of the whole degree of a longitude (truncated towards
 // zero): the first table's planet, then the second table's where it has one. At 19 Libra by
 // night Saturn ties with the two planets the tables hold and is named after them. Nothing for a

@@ -24,13 +24,17 @@ std::string ConjunctionLine(int body, std::string_view what, int ofBody) {
 }
 
 // One line for every body that falls on a point of another body (or of itself), in body order.
-void EmitConjunctions(const BodyArray& longitudes, const PointArray& points, std::string_view what,
+void EmitConjunctions(const ChartState& chart, const PointArray& points, std::string_view what,
                       ReportWriter& out) {
-    for (int i = 1; i <= BodyCount; ++i)
-        for (int j = 1; j <= BodyCount; ++j)
-            if (FallsOn(longitudes[static_cast<std::size_t>(i)],
+    for (int i = 1; i <= BodyCount; ++i) {
+        if (!HasReportedPosition(chart, i)) continue;
+        for (int j = 1; j <= BodyCount; ++j) {
+            if (!HasReportedPosition(chart, j)) continue;
+            if (FallsOn(chart.ZodiacLongitude[static_cast<std::size_t>(i)],
                         points[static_cast<std::size_t>(j)]))
                 out.Emit(ConjunctionLine(i, what, j));
+        }
+    }
 }
 
 }  // namespace
@@ -73,14 +77,15 @@ void WriteAntiscions(const ReportInput& in, ReportWriter& out) {
     const std::string gap(10, ' ');
     for (int i = 1; i <= BodyCount; ++i) {
         if (i == SouthNode) continue;  // its points are the north node's, swapped
+        if (!HasReportedPosition(in.Chart, i)) continue;
         const auto b = static_cast<std::size_t>(i);
         out.Emit("  " + std::string(BodyNameField(i)) + std::string(5, ' ') + PositionText(lon[b]) +
                  gap + PositionText(antiscion[b]) + gap + PositionText(contra[b]));
     }
 
     out.EmitBlankLine();
-    EmitConjunctions(lon, antiscion, " conjunct antiscion of ", out);
-    EmitConjunctions(lon, contra, " conjunct contrantiscion of ", out);
+    EmitConjunctions(in.Chart, antiscion, " conjunct antiscion of ", out);
+    EmitConjunctions(in.Chart, contra, " conjunct contrantiscion of ", out);
 }
 
 }  // namespace talvorin

@@ -1,9 +1,12 @@
 #include "reports/report_names.h"
 
-#include "engine/chart_state.h"
 #include "engine/house_positions.h"
 
 namespace talvorin {
+
+bool HasReportedPosition(const ChartState& chart, int body) {
+    return body != Chiron || chart.ChironKnown;
+}
 
 std::string_view BodyNameField(int body) {
     if (body < 1 || body > BodyCount) return "          ";

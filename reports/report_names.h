@@ -1,8 +1,10 @@
-// The name fields the reports print in their columns: the 10-character body names and the
-// 4-character house labels.
+// The bodies and houses as the reports list them: which bodies have a row, the 10-character body
+// names and the 4-character house labels.
 #pragma once
 
 #include <string_view>
+
+#include "engine/chart_state.h"
 
 namespace talvorin {
 
@@ -10,6 +12,9 @@ namespace talvorin {
 inline constexpr std::string_view BodyNameFields =
     "SUN       MERCURY   VENUS     MARS      JUPITER   SATURN    URANUS    NEPTUNE   "
     "PLUTO     MOON      N. NODE   S. NODE   P. OF F.  ASC       MC        CHIRON    ";
+
+// Whether the reports list a body: Chiron has no position outside its tables and is left out.
+bool HasReportedPosition(const ChartState& chart, int body);
 
 // The body's 10-character name; ten blanks for a number that is no body.
 std::string_view BodyNameField(int body);

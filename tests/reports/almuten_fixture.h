@@ -23,10 +23,8 @@ struct SectionFixture {
                                "JUPITER  ", "SATURN   ", "URANUS   ", "NEPTUNE  ", "PLUTO    ",
                                "MOON     ", "NN       ", "",          "PART F.  ", "ASCENDANT"};
         for (int i = 1; i <= 14; ++i) chart.BodyNames[i] = names[i];
-        SetSunHouse(" 1ST");
+        chart.NightChart = true;
     }
-
-    void SetSunHouse(const std::string& label) { chart.HousePositions.replace(0, 4, label); }
 
     // The lines the section writes, in order.
     std::vector<std::string> Run(ReportSection section) const {

@@ -12,18 +12,6 @@
 namespace talvorin {
 namespace {
 
-TEST(IsDayChart, TheSunAboveTheHorizonInHousesSevenToTwelve) {
-    SectionFixture f;
-    struct Row {
-        const char* sunHouse;
-        bool day;
-    } rows[] = {{" 6TH", false}, {" 7TH", true}, {"12TH", true}, {" 1ST", false}, {"    ", false}};
-    for (const Row& r : rows) {
-        f.SetSunHouse(r.sunHouse);
-        EXPECT_EQ(IsDayChart(f.chart), r.day) << r.sunHouse;
-    }
-}
-
 TEST(AlmutenNames, ChoosesTheTablesOfTheChartAndAddsSaturnAtNightOnDegree199) {
     SectionFixture f;
     DataTables& t = f.tables;
@@ -84,10 +72,15 @@ TEST(WriteAlmutensAndDispositors, CuspsThenBodiesWithTheirAlmutens) {
     EXPECT_EQ(night[27], "  MOON       19 LIB 00   MERCURY  VENUS    SATURN          ");
     EXPECT_EQ(night[33], "  CHIRON     29 ARI 59             ");
 
-    f.SetSunHouse("10TH");
+    f.chart.NightChart = false;
     const std::vector<std::string> day = f.Run(WriteAlmutensAndDispositors);
     EXPECT_EQ(day[6], "   1ST HOUSE =  19 LIB 30   SATURN             ");
     EXPECT_EQ(day[27], "  MOON       19 LIB 00   SATURN             ");
+
+    f.chart.ChironKnown = false;  // outside its tables Chiron has no row
+    const std::vector<std::string> withoutChiron = f.Run(WriteAlmutensAndDispositors);
+    ASSERT_EQ(withoutChiron.size(), night.size() - 1);
+    EXPECT_EQ(withoutChiron.back(), day[32]);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Antiscions and contra-antiscions, and the bodies that fall on them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "almuten_fixture.h"
@@ -80,6 +81,27 @@ TEST(WriteAntiscions, TableWithoutTheSouthNodeThenTheConjunctions) {
         "  S. NODE    conjunct contrantiscion of PLUTO     ",
     };
     EXPECT_EQ(conjunctions, expected);
+}
+
+TEST(WriteAntiscions, LeavesOutChironOutsideItsTables) {
+    SectionFixture f;
+    f.chart.ZodiacLongitude[Venus] =
+        180.0;  // its antiscion is 0 Aries, where an unknown Chiron sits
+    f.chart.ZodiacLongitude[Chiron] = 0.0;
+    const auto mentionsChiron = [](const std::vector<std::string>& lines) {
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("CHIRON") != std::string::npos;
+        });
+    };
+    // Its row, both ways round with Venus, and on its own contra-antiscion at 0 Aries.
+    EXPECT_EQ(mentionsChiron(f.Run(WriteAntiscions)), 4);
+
+    f.chart.ChironKnown = false;
+    const std::vector<std::string> lines = f.Run(WriteAntiscions);
+    EXPECT_EQ(mentionsChiron(lines), 0);
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), "  VENUS      conjunct contrantiscion of VENUS     "),
+        lines.end());
 }
 
 }  // namespace
