@@ -11,6 +11,7 @@
 #include "app/time_steps.h"
 #include "common/regional.h"
 #include "common/tables.h"
+#include "dataview/data_buffer.h"
 #include "display/wheel.h"
 #include "engine/cast_chart.h"
 #include "engine/chart_state.h"
@@ -45,6 +46,7 @@ struct ApplicationState {
     ChartChoices Choices;
     ChartState Chart;
     WheelState Wheel;
+    DataBuffers Buffers;  // the report lines since start-up or the last "Clear all data"
 };
 
 enum class StartupOutcome {

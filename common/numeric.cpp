@@ -190,6 +190,12 @@ std::string FormatNumber(double x, std::string_view pattern, char decimalSeparat
     return FormatDecimalDigits(x, p.decimals, p.minIntDigits, decimalSeparator);
 }
 
+std::string FormatReportNumber(double x, std::string_view pattern, char decimalSeparator) {
+    std::string text = FormatNumber(x, pattern, decimalSeparator);
+    if (x < 0 && text.find('-') == std::string::npos) text.insert(0, 1, '-');
+    return text;
+}
+
 double ValueOf(std::string_view text) {
     std::string number;
     auto skip = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };

@@ -32,6 +32,11 @@ std::string StrSingle(float x);
 // pattern's decimals, halves away from zero. The decimal point is written as decimalSeparator.
 std::string FormatNumber(double x, std::string_view pattern, char decimalSeparator = '.');
 
+// FormatNumber for report columns: a negative value that rounds to zero keeps its minus sign
+// (-0.001 with "#0.00" gives "-0.00"), so a small negative figure is not read as a positive one;
+// IEEE minus zero is not negative and gives "0.00".
+std::string FormatReportNumber(double x, std::string_view pattern, char decimalSeparator = '.');
+
 // The number at the start of a text: blanks, tabs, line feeds and carriage returns anywhere are
 // skipped; then an optional sign, digits with one optional '.', and an optional exponent ('E' or
 // 'e' with an optional sign and digits). Reading stops at the first other character; a text with

@@ -23,8 +23,9 @@ Messages::Answer RecordingMessages::AskYesNoCancel(const Message& message, int d
 std::optional<std::string> RecordingFileDialogs::SaveFileName(const std::string& title,
                                                               const std::string& filter,
                                                               const std::string& defaultExtension,
-                                                              const std::string& startFolder) {
-    requests.push_back({title, filter, defaultExtension, startFolder});
+                                                              const std::string& startFolder,
+                                                              const std::string& defaultName) {
+    requests.push_back({title, filter, defaultExtension, startFolder, defaultName});
     if (answers.empty()) return std::nullopt;
     std::optional<std::string> answer = answers.front();
     answers.pop_front();

@@ -26,7 +26,7 @@ class RecordingMessages : public Messages {
 class RecordingFileDialogs : public FileDialogs {
   public:
     struct Request {
-        std::string title, filter, defaultExtension, startFolder;
+        std::string title, filter, defaultExtension, startFolder, defaultName;
     };
     std::vector<Request> requests;
     // Answers in order; an empty queue answers "cancelled".
@@ -34,7 +34,8 @@ class RecordingFileDialogs : public FileDialogs {
 
     std::optional<std::string> SaveFileName(const std::string& title, const std::string& filter,
                                             const std::string& defaultExtension,
-                                            const std::string& startFolder) override;
+                                            const std::string& startFolder,
+                                            const std::string& defaultName = "") override;
 };
 
 class RecordingFonts : public Fonts {

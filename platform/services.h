@@ -28,11 +28,12 @@ class FileDialogs {
     virtual ~FileDialogs() = default;
     // Returns the chosen path, or nothing when the user cancels. filter is like
     // "Data files (*.DOC)"; the default extension is added to a name without one; an existing
-    // file is confirmed before it is chosen.
+    // file is confirmed before it is chosen; defaultName, when given, is the name offered.
     virtual std::optional<std::string> SaveFileName(const std::string& title,
                                                     const std::string& filter,
                                                     const std::string& defaultExtension,
-                                                    const std::string& startFolder) = 0;
+                                                    const std::string& startFolder,
+                                                    const std::string& defaultName = "") = 0;
 };
 
 // Fonts registered for the run of the program.

@@ -1,4 +1,5 @@
-// Strictures and warnings: the considerations before judgement of a horary chart.
+// Strictures and warnings: the considerations before judgement of a horary chart. One line for
+// each condition that holds, in a fixed order, under a title line; an empty line closes it.
 #pragma once
 
 #include "reports/report_input.h"
@@ -6,5 +7,13 @@
 namespace talvorin {
 
 void WriteStrictures(const ReportInput& in, ReportWriter& out);
+
+// The degree within its sign of a longitude in [0, 360) (what is left after taking away whole
+// signs); a negative value is returned as it is.
+double DegreeInSign(double longitude);
+
+// Saturn's house number as the house positions record it (the first two characters of its
+// field), 0 when the field is missing.
+int SaturnHouse(const ChartState& chart);
 
 }  // namespace talvorin

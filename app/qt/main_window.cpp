@@ -15,9 +15,11 @@
 #include "app/clock_tick.h"
 #include "app/menu_tree.h"
 #include "app/qt/wheel_view.h"
+#include "dialogs/option_files.h"
 #include "dialogs/qt/chart_data_dialog.h"
 #include "dialogs/qt/title_window.h"
 #include "engine/chart_text.h"
+#include "reports/report_catalog.h"
 
 namespace talvorin {
 
@@ -49,6 +51,47 @@ const UpdateItem* FindUpdateItem(std::string_view name) {
     return nullptr;
 }
 
+struct ReportItem {
+    std::string_view name;
+    ReportKind kind;
+};
+
+constexpr std::array<ReportItem, 4> ReportItems{{
+    {"mnuDazedoBasics", ReportKind::Basics},
+    {"mnuDazedoAlmutens", ReportKind::Almutens},
+    {"mnuDazedoOtherDegrees", ReportKind::OtherDegrees},
+    {"mnuDataCosmodynes", ReportKind::Cosmodynes},
+}};
+
+const ReportItem* FindReportItem(std::string_view name) {
+    for (const ReportItem& item : ReportItems) {
+        if (item.name == name) return &item;
+    }
+    return nullptr;
+}
+
+DataWindowContext DataWindowContextOf(ApplicationState& s, Messages& messages,
+                                      FileDialogs& fileDialogs, std::function<void()> escape) {
+    IniSettings& ini = s.Settings;
+    return DataWindowContext{
+        s.Buffers,
+        DataWindowSettings{ini.FontSize, ini.FontBold, ini.FontItalic, ini.DataTop, ini.DataLeft,
+                           ini.DataHeight, ini.DataWidth},
+        s.Options,
+        s.ProgramFolder,
+        s.Chart.ChartCaption,
+        s.TitlePrefix,
+        s.DataFontName,
+        s.Profile.DisplayScale,
+        s.Profile.TwipsPerPixelX,
+        s.Profile.TwipsPerPixelY,
+        messages,
+        fileDialogs,
+        std::move(escape),
+        {},  // the help window comes later; until then "&Help" stays disabled
+    };
+}
+
 // The busy pointer for the life of the object.
 class BusyPointer {
   public:
@@ -61,7 +104,11 @@ class BusyPointer {
 }  // namespace
 
 MainWindow::MainWindow(Application& app, QWidget* parent)
-    : QMainWindow(parent), app_(app), runModal_([](QDialog& dialog) { dialog.exec(); }) {
+    : QMainWindow(parent),
+      app_(app),
+      runModal_([](QDialog& dialog) { dialog.exec(); }),
+      dataWindow_(DataWindowContextOf(app.state(), app.services().messages,
+                                      app.services().fileDialogs, [this] { FocusMainWindow(); })) {
     setObjectName("TALVORIN");
     setWindowTitle("TALVORIN");
     wheel_ = new WheelView(app_, this);
@@ -81,6 +128,9 @@ std::function<void()> MainWindow::HandlerFor(std::string_view name) {
     }
     if (FindUpdateItem(name) != nullptr) {
         return [this, item = std::string(name)] { UpdateItem_Click(item); };
+    }
+    if (FindReportItem(name) != nullptr) {
+        return [this, item = std::string(name)] { ReportItem_Click(item); };
     }
     static const std::map<std::string_view, void (MainWindow::*)()> Handlers = {
         {"mnuFileExit", &MainWindow::mnuFileExit_Click},
@@ -342,6 +392,19 @@ void MainWindow::UpdateItem_Click(std::string_view itemName) {
         app_.Step(item->step);
         RecastAndRepaint();
     }
+}
+
+// The report reads the chart the wheel shows; the orbs come afresh from the current orb file (one
+// that cannot be read leaves them as they were, quietly).
+void MainWindow::ReportItem_Click(std::string_view itemName) {
+    const ReportItem* item = FindReportItem(itemName);
+    if (item == nullptr) return;
+    ApplicationState& s = app_.state();
+    OrbTable fresh = s.Orbs;
+    if (ReadOrbFile(s.CurrentOrbFile, fresh).empty()) s.Orbs = fresh;
+    const ReportInput input{s.Chart,  s.Options,  s.Orbs,
+                            s.Tables, s.Regional, s.Wheel.WheelRetrograde};
+    dataWindow_.RunReport(this, [&](ReportWriter& out) { WriteReport(item->kind, input, out); });
 }
 
 }  // namespace talvorin

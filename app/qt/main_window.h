@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "app/application.h"
+#include "dataview/qt/data_window.h"
 #include "display/qt/aspect_window.h"
 
 class QAction;
@@ -66,9 +67,13 @@ class MainWindow : public QMainWindow {
     // The eight house items and the ten time steps share one handler each, chosen by the item.
     void HouseItem_Click(std::string_view itemName);
     void UpdateItem_Click(std::string_view itemName);
+    // The four report items share one handler: the report runs into the buffer and the data
+    // window shows it.
+    void ReportItem_Click(std::string_view itemName);
 
     void Timer1_Timer();
     const AspectWindowHost& aspectWindow() const { return aspects_; }
+    DataWindow* dataWindow() const { return dataWindow_.Window(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -92,6 +97,7 @@ class MainWindow : public QMainWindow {
     std::map<std::string, bool, std::less<>> handled_;
     ModalRunner runModal_;
     AspectWindowHost aspects_;
+    DataWindowHost dataWindow_;
     QFont savedFont_;
 };
 

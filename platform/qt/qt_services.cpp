@@ -58,11 +58,13 @@ Messages::Answer QtMessages::AskYesNoCancel(const Message& message, int defaultB
 std::optional<std::string> QtFileDialogs::SaveFileName(const std::string& title,
                                                        const std::string& filter,
                                                        const std::string& defaultExtension,
-                                                       const std::string& startFolder) {
+                                                       const std::string& startFolder,
+                                                       const std::string& defaultName) {
     QFileDialog dialog(parent_, Q(title), Q(startFolder), Q(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(Q(defaultExtension));
+    if (!defaultName.empty()) dialog.selectFile(Q(defaultName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

@@ -33,7 +33,8 @@ class QtFileDialogs : public FileDialogs {
 
     std::optional<std::string> SaveFileName(const std::string& title, const std::string& filter,
                                             const std::string& defaultExtension,
-                                            const std::string& startFolder) override;
+                                            const std::string& startFolder,
+                                            const std::string& defaultName = "") override;
 
   private:
     QPointer<QWidget> parent_;

@@ -139,6 +139,10 @@ const std::set<std::string_view> WorkingItems = {
     "mnuCTEuropean",
     "mnuDeclinationChart",
     "mnuAspects",
+    "mnuDazedoBasics",
+    "mnuDazedoAlmutens",
+    "mnuDazedoOtherDegrees",
+    "mnuDataCosmodynes",
 };
 
 TEST(MainWindow, StartUpCastsThePresentMomentAndShowsTheWindow) {
