@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -492,6 +494,83 @@ TEST(MainWindow, TitleWindowWhenOption48IsOne) {
     }();
     EXPECT_TRUE(labels.contains("TALVORIN\n"));
     EXPECT_TRUE(labels.contains("Version 2.30\n"));
+}
+
+// What talvorin-cli report prints for the same chart, from the same program folder.
+std::string CliReport(const std::string& folder, const QStringList& words) {
+    QProcess cli;
+    cli.start(
+        QString(TALVORIN_PROGRAM_DIR) + "/talvorin-cli",
+        QStringList{"report"} + words + QStringList{"--folder", QString::fromStdString(folder)});
+    EXPECT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    return cli.readAllStandardOutput().toStdString();
+}
+
+// The data window shows byte for byte the lines the command line prints, for every report item.
+TEST(MainWindow, ReportItemsShowWhatTheCommandLinePrints) {
+    struct Chart {
+        EnteredMoment entered;
+        QStringList words;
+    };
+    const auto moment = [](std::array<int, 12> fields, float zone, const char* event) {
+        EnteredMoment m;
+        int* targets[] = {&m.Month,
+                          &m.Day,
+                          &m.Year,
+                          &m.Hour,
+                          &m.Minute,
+                          &m.PmFlag,
+                          &m.LongitudeDegrees,
+                          &m.LongitudeMinutes,
+                          &m.LatitudeDegrees,
+                          &m.LatitudeMinutes,
+                          &m.WestFlag,
+                          &m.SouthFlag};
+        for (std::size_t i = 0; i < fields.size(); ++i) *targets[i] = fields[i];
+        m.Zone = zone;
+        m.EventText = event;
+        return m;
+    };
+    const Chart charts[] = {
+        {moment({12, 5, 2026, 10, 30, 1, 74, 0, 40, 43, 1, 0}, 5, "Wedding"),
+         {"--date", "2026-12-05", "--time", "22:30", "--zone", "5", "--lon", "74w00", "--lat",
+          "40n43", "--event", "Wedding"}},
+        {moment({3, 10, 2026, 4, 50, 1, 77, 13, 28, 36, 0, 0}, -5.5f, "Shop opening"),
+         {"--date", "2026-03-10", "--time", "16:50", "--zone", "-5.5", "--lon", "77e13", "--lat",
+          "28n36", "--event", "Shop opening"}},
+        {moment({7, 14, 2026, 9, 45, 1, 0, 0, 33, 55, 0, 1}, 0, "Lost ring"),
+         {"--date", "2026-07-14", "--time", "21:45", "--zone", "0", "--lon", "0e00", "--lat",
+          "33s55", "--event", "Lost ring"}},
+    };
+    const std::pair<const char*, const char*> reports[] = {{"mnuDazedoBasics", "basics"},
+                                                           {"mnuDazedoAlmutens", "almutens"},
+                                                           {"mnuDazedoOtherDegrees", "other"},
+                                                           {"mnuDataCosmodynes", "cosmodynes"}};
+    Shell shell;
+    ASSERT_TRUE(shell.Load());
+    int buffered = 0;
+    for (const Chart& chart : charts) {
+        shell.state().Choices.ClockRunning = false;
+        shell.state().Choices.HouseSystemCode = 'P';
+        shell.state().Entered = chart.entered;
+        shell.window->RecastAndRepaint();
+        for (const auto& [item, name] : reports) {
+            shell.Trigger(item);
+            DataWindow* data = shell.window->dataWindow();
+            ASSERT_NE(data, nullptr);
+            EXPECT_TRUE(data->isVisible());
+            // The window's last line is the buffer's empty slot: the text ends with a line end.
+            const std::string shown = data->reportText()->toPlainText().toStdString();
+            EXPECT_EQ(shown, CliReport(shell.program.folder(), QStringList{name} + chart.words))
+                << name << " " << chart.entered.EventText;
+            buffered += shell.state().Buffers.CurrentReportCount();
+            EXPECT_EQ(shell.state().Buffers.DataBufferCount(), buffered);  // every report kept
+        }
+    }
+    EXPECT_TRUE(shell.messages.shown.empty());
+    EXPECT_EQ(shell.window->dataWindow()->windowTitle().toStdString(),
+              "Ann Smith TALVORIN (Tropical zodiac) - Data");
 }
 
 }  // namespace
