@@ -2,7 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFontInfo>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -68,6 +69,12 @@ QString WindowTextOf(const std::string& text) {
 
 int TwipsToWholePixels(double twips, double twipsPerPixel) {
     return twipsPerPixel > 0 ? static_cast<int>(std::lround(twips / twipsPerPixel)) : 0;
+}
+
+// Judged by the glyphs drawn: what a face declares about itself is not always there to read.
+bool FixedPitch(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    return metrics.horizontalAdvance('i') == metrics.horizontalAdvance('W');
 }
 
 // A size Qt can draw: the settings file may hold anything.
@@ -142,14 +149,14 @@ void DataWindow::ApplyStoredFont() {
     const DataWindowSettings& s = context_.settings;
     QFont font(Q(context_.fontName));
     font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    bool usable = UsablePointSize(s.FontSize);
-    if (usable) font.setPointSizeF(s.FontSize);
+    // The report columns need a fixed-pitch face; where the named one resolves to another kind,
+    // the system's fixed-pitch face takes its place.
+    if (!FixedPitch(font)) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const bool usable = UsablePointSize(s.FontSize) && FixedPitch(font);
+    if (UsablePointSize(s.FontSize)) font.setPointSizeF(s.FontSize);
     font.setBold(FontFlagIsOn(s.FontBold));
     font.setItalic(FontFlagIsOn(s.FontItalic));
     reportText_->setFont(font);
-    // The report columns need a fixed-pitch face; any other would scramble them.
-    usable = usable && QFontInfo(reportText_->font()).fixedPitch();
     action("mnuFontsBold")->setChecked(FontFlagIsOn(s.FontBold));
     action("mnuFontsItalic")->setChecked(FontFlagIsOn(s.FontItalic));
     EnableFontSteps();
