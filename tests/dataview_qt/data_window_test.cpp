@@ -166,8 +166,7 @@ TEST(DataWindow, SaveAsOffersTheCaptionNameAndSaveReusesTheFile) {
     s.Report({"l2"});
     s.Trigger("mnuFileSave");  // the same file, no dialog
     EXPECT_EQ(s.dialogs.requests.size(), 2u);
-    EXPECT_EQ(ReadWholeFile(path).content,
-              "l0\r\nl1\r\n\r\n\f\r\nl2\r\n\r\n\f\r\n\r\n\f\r\n");
+    EXPECT_EQ(ReadWholeFile(path).content, "l0\r\nl1\r\n\r\n\f\r\nl2\r\n\r\n\f\r\n\r\n\f\r\n");
     EXPECT_TRUE(s.messages.shown.empty());
 }
 
