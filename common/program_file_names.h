@@ -8,6 +8,8 @@ inline constexpr const char* SettingsFileName = "TALVORIN.INI";
 inline constexpr const char* OptionsFileName = "OPTIONS.OPT";
 inline constexpr const char* MasterOptionsFileName = "OPTIONS.MST";
 inline constexpr const char* NatalOrbFileName = "NATAL.ORB";
+// The text the data window hands to the text-printing window.
+inline constexpr const char* PrintFileName = "PRNTFILE.XXX";
 
 inline constexpr const char* CuspLabelPlacesFileName = "HCDATA.DAT";
 inline constexpr const char* RadiusFileName = "RADIUS.DAT";

@@ -1,6 +1,7 @@
 #include "dataview/data_file.h"
 
 #include "common/numeric.h"
+#include "common/program_file_names.h"
 #include "common/text_file.h"
 
 namespace talvorin {

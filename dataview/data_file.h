@@ -12,7 +12,6 @@
 
 namespace talvorin {
 
-inline constexpr const char* PrintFileName = "PRNTFILE.XXX";
 inline constexpr const char* DataFileFilter = "Data Files (*.DOC)";
 inline constexpr const char* DataFileExtension = "doc";
 

@@ -269,8 +269,8 @@ void DataWindow::ToggleItalic() {
 
 void DataWindow::WriteDataFileTo(const std::string& path) {
     BusyPointer busy;
-    const std::optional<Message> failure =
-        WriteDataFile(path, context_.buffers.DataBuffer, context_.options[50]);
+    const std::optional<Message> failure = WriteDataFile(
+        path, context_.buffers.DataBuffer, context_.options[OptionName::SavedPageLength]);
     if (failure) {
         context_.messages.Show(*failure);
         return;

@@ -37,7 +37,7 @@ struct DataWindowSettings {
 struct DataWindowContext {
     DataBuffers& buffers;
     DataWindowSettings settings;
-    const ProgramOptions& options;     // option 50: the page length of a saved file
+    const ProgramOptions& options;     // the page length of a saved file
     const std::string& programFolder;  // the save dialog starts here; PRNTFILE.XXX goes here
     const std::string& chartCaption;   // gives the name the save dialog offers
     const std::string& titlePrefix;    // the caption is the prefix and "Data"

@@ -55,7 +55,7 @@ struct Surroundings {
     Surroundings() {
         fs::remove_all(folder);
         fs::create_directories(folder);
-        options[50] = 61;
+        options[OptionName::SavedPageLength] = 61;
     }
     ~Surroundings() {
         delete host.Window();
@@ -147,7 +147,7 @@ TEST(DataWindow, SaveAsOffersTheCaptionNameAndSaveReusesTheFile) {
     EXPECT_TRUE(s.dialogs.requests.empty());
     s.messages.shown.clear();
 
-    s.options[50] = 3;
+    s.options[OptionName::SavedPageLength] = 3;
     s.Report({"l0", "l1"});    // three lines with the closing one
     s.Trigger("mnuFileSave");  // no file yet: the dialog, cancelled quietly
     ASSERT_EQ(s.dialogs.requests.size(), 1u);
