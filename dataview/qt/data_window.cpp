@@ -332,10 +332,11 @@ DataWindow& DataWindowHost::Touch(QWidget* parent) {
 }
 
 void DataWindowHost::RunReport(QWidget* parent, const std::function<void(ReportWriter&)>& write) {
-    DataWindow& window = Touch(parent);
+    Touch(parent);
     ReportWriter out(context_.buffers, [this](const Message& m) { context_.messages.Show(m); });
     write(out);
-    window.ShowReport();
+    // Touched again: the window may have been closed while a message box was up.
+    Touch(parent).ShowReport();
 }
 
 }  // namespace talvorin
