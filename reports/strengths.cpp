@@ -1,6 +1,7 @@
 #include "reports/strengths.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "common/numeric.h"
 #include "reports/dignities.h"
@@ -115,6 +116,8 @@ class Scorer {
     Scorer(const ChartState& chart, const ProgramOptions& options)
         : chart_(chart), options_(options) {
         r_.DayChart = IsDayChart(chart);
+        for (int body = 1; body <= BodyCount; ++body)
+            sign_[static_cast<std::size_t>(body)] = SignOf(Longitude(body));
     }
 
     PlanetStrengths Run() {
@@ -133,7 +136,7 @@ class Scorer {
     double Longitude(int body) const {
         return chart_.ZodiacLongitude[static_cast<std::size_t>(body)];
     }
-    int Sign(int body) const { return SignOf(Longitude(body)); }
+    int Sign(int body) const { return sign_[static_cast<std::size_t>(body)]; }
     double& Strength(int body) { return r_.Strength[static_cast<std::size_t>(body)]; }
 
     void AddRuler(int row, int ruler, Column column) {
@@ -144,7 +147,7 @@ class Scorer {
 
     void ScorePlanetRow(int planet) {
         const double l = Longitude(planet);
-        const int sign = SignOf(l);
+        const int sign = Sign(planet);
         AddRuler(planet, DomicileRuler(sign), SignColumn);
         AddRuler(planet, ExaltationRuler(sign), ExaltationColumn);
         AddRuler(planet, TriplicityRuler(sign, r_.DayChart), TriplicityColumn);
@@ -180,7 +183,7 @@ class Scorer {
 
     void ScoreFortune() {
         const double p = Longitude(PartOfFortune);
-        const int sign = SignOf(p);
+        const int sign = Sign(PartOfFortune);
         double& f = r_.FortuneStrength;
         const int term = TermRuler(p);
         if (term == Mars || term == Saturn) f -= 2;
@@ -272,10 +275,14 @@ class Scorer {
     }
 
     void ScorePartileAspects() {
+        std::array<int, BodyCount + 1> degree{};
+        for (int i = 1; i <= BodyCount; ++i)
+            degree[static_cast<std::size_t>(i)] = WholeDegreeInSign(Longitude(i));
         for (int i = 1; i <= BodyCount; ++i) {
             for (int j = 1; j <= BodyCount; ++j) {
-                if (i == j) continue;
-                if (WholeDegreeInSign(Longitude(i)) != WholeDegreeInSign(Longitude(j))) continue;
+                if (i == j ||
+                    degree[static_cast<std::size_t>(i)] != degree[static_cast<std::size_t>(j)])
+                    continue;
                 double d = std::abs(Longitude(i) - Longitude(j));
                 if (d > 180) d = 360 - d;
                 const bool withNode =
@@ -291,6 +298,7 @@ class Scorer {
 
     const ChartState& chart_;
     const ProgramOptions& options_;
+    std::array<int, BodyCount + 1> sign_{};
     PlanetStrengths r_;
 };
 
@@ -313,7 +321,7 @@ double Moiety(const ProgramOptions& options, int body) {
 int HouseNumberOf(const ChartState& chart, int body) {
     const auto start = static_cast<std::size_t>(10 * (body - 1));
     if (body < 1 || start >= chart.HousePositions.size()) return 0;
-    const double house = ValueOf(chart.HousePositions.substr(start, 2));
+    const double house = ValueOf(std::string_view(chart.HousePositions).substr(start, 2));
     return house >= 1 && house <= 12 ? static_cast<int>(house) : 0;
 }
 

@@ -1,0 +1,51 @@
+// The strengths of the election finder: the score of one cast chart, over charts cast in advance
+// (a moment every 7 hours 13 minutes, so the planets change signs, houses and dignities).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "app/program_files.h"
+#include "dialogs/option_files.h"
+#include "engine/cast_chart.h"
+#include "reports/strengths.h"
+
+namespace talvorin {
+namespace {
+
+void BM_Strengths(benchmark::State& state) {
+    DataTables tables;
+    ProgramOptions options;
+    std::string error = LoadDataFiles(TALVORIN_PROGRAM_DIR, tables);
+    if (error.empty()) error = LoadProgramOptions(TALVORIN_PROGRAM_DIR, options);
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const RegionalSettings regional;
+    const CastContext context{options, regional, tables, LocalDateTime{}, TALVORIN_PROGRAM_DIR};
+    std::vector<ChartState> charts(64);
+    EnteredMoment entered;
+    entered.Year = 2026;
+    entered.LongitudeDegrees = 74;
+    entered.LatitudeDegrees = 40;
+    entered.LatitudeMinutes = 43;
+    entered.Zone = 5;
+    for (std::size_t k = 0; k < charts.size(); ++k) {
+        entered.Month = static_cast<int>(k % 12) + 1;
+        entered.Day = static_cast<int>(k % 28) + 1;
+        entered.Hour = static_cast<int>(k * 7 % 12) + 1;
+        entered.Minute = static_cast<int>(k * 13 % 60);
+        CastChart(ChartChoices{}, entered, context, charts[k]);
+    }
+    std::size_t k = 0;
+    for (auto _ : state) {
+        PlanetStrengths s = ComputeStrengths(charts[k], options);
+        benchmark::DoNotOptimize(s.Strength.data());
+        k = (k + 1) % charts.size();
+    }
+}
+BENCHMARK(BM_Strengths);
+
+}  // namespace
+}  // namespace talvorin
