@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/angles.h"
+#include "common/aspect_table.h"
 #include "common/numeric.h"
 #include "reports/basics_sections.h"
 #include "reports/dignities.h"
@@ -154,26 +155,26 @@ std::array<int, BodyCount + 1> BySpeed(const ReportInput& in) {
 }
 
 struct OrbAspect {
-    int code = 0;  // 0 = none; else the aspect code (2 conjunction .. 6 opposition)
-    double dev = 0;
+    Aspect aspect = Aspect::None;
+    double dev = 0;  // the separation less the aspect's angle
 };
 
 // Sextile, square, trine, opposition (never with a node), then the conjunction; strict at both
 // ends of the orb.
 OrbAspect FindOrbAspect(double s, double orb, bool withNode) {
     if (!withNode) {
-        if (s > 60 - orb && s < 60 + orb) return {3, s - 60};
-        if (s > 90 - orb && s < 90 + orb) return {4, s - 90};
-        if (s > 120 - orb && s < 120 + orb) return {5, s - 120};
-        if (s > 180 - orb) return {6, s - 180};
+        if (s > 60 - orb && s < 60 + orb) return {Aspect::Sextile, s - 60};
+        if (s > 90 - orb && s < 90 + orb) return {Aspect::Square, s - 90};
+        if (s > 120 - orb && s < 120 + orb) return {Aspect::Trine, s - 120};
+        if (s > 180 - orb) return {Aspect::Opposition, s - 180};
     }
-    if (s < orb) return {2, s};
+    if (s < orb) return {Aspect::Conjunction, s};
     return {};
 }
 
 // "partile", or whether the aspect applies or separates, then on which side (sinister or
 // dexter); D is the first body's longitude less the other's.
-std::string AspectNote(double D, double dev, int code) {
+std::string AspectNote(double D, double dev, Aspect aspect) {
     if (dev >= -OneMinute && dev <= OneMinute) return "partile";
     std::string note;
     const double size = std::abs(D);
@@ -185,7 +186,7 @@ std::string AspectNote(double D, double dev, int code) {
         if ((D > 0 && below) || (D < 0 && above)) note = "sep";
         if ((D < 0 && below) || (D > 0 && above)) note = "APP";
     }
-    if (code != 2) {
+    if (aspect != Aspect::Conjunction) {
         if ((D > 0 && size > 180) || (D < 0 && size < 180)) note += ", sin ";
         if ((D > 0 && size < 180) || (D < 0 && size > 180)) note += ", dex ";
     }
@@ -205,12 +206,12 @@ void WriteMoonOrbAspects(const ReportInput& in, ReportWriter& out) {
         if (s > 180) s = 360 - s;
         const double orb = Moiety(in.Options, first) + Moiety(in.Options, body);
         const OrbAspect aspect = FindOrbAspect(s, orb, IsNode(first) || IsNode(body));
-        if (aspect.code == 0) continue;
+        if (aspect.aspect == Aspect::None) continue;
         const double distance = Int((std::abs(aspect.dev) + 0.05) * 10) / 10;
-        std::string note = body <= 10 ? AspectNote(D, aspect.dev, aspect.code) : "";
+        std::string note = body <= 10 ? AspectNote(D, aspect.dev, aspect.aspect) : "";
         if (note.size() < 13) note.resize(13, ' ');
         std::string line = "  " + std::string(PaddedBodyNames[static_cast<std::size_t>(first)]) +
-                           std::string(AspectName(aspect.code)) + note +
+                           std::string(AspectName(CodeOf(aspect.aspect))) + note +
                            std::string(PaddedBodyNames[static_cast<std::size_t>(body)]);
         if (distance < 10) line += ' ';
         line += FormatNumber(distance, "#0.0", in.Regional.DecimalSeparator) + " degree";

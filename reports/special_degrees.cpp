@@ -54,7 +54,7 @@ std::vector<int> FatefulDegreeBodies(const ChartState& chart) {
 
 std::vector<int> PlanetsInJoy(const ChartState& chart, const ProgramOptions& options) {
     std::vector<int> found;
-    const bool earlier = options[46] == 1;
+    const bool earlier = options[OptionName::PlanetFiveDegreeRule] == 1;
     for (int planet : JoyOrder) {
         const int house = JoyHouse(planet);
         double a = CuspOfHouse(chart.ComputedCusps, house);
@@ -106,8 +106,8 @@ const std::vector<FixedStar>& FixedStars() {
 bool ConjunctStar(const FixedStar& star, double longitude, const ProgramOptions& options) {
     double from = star.From, to = star.To;
     if (star.Name == Algol) {
-        from = AlgolLongitude - static_cast<double>(options[44]);
-        to = AlgolLongitude + static_cast<double>(options[44]);
+        from = AlgolLongitude - static_cast<double>(options[OptionName::AlgolOrb]);
+        to = AlgolLongitude + static_cast<double>(options[OptionName::AlgolOrb]);
     }
     if (longitude > from && longitude < to) return true;
     // A window that runs past 0 Aries goes on at the start of the circle.

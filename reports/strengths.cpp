@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/aspect_table.h"
 #include "common/numeric.h"
 #include "reports/dignities.h"
 #include "reports/special_degrees.h"
@@ -24,9 +25,11 @@ enum Column { SignColumn, ExaltationColumn, TriplicityColumn, TermColumn, FaceCo
 constexpr std::array<int, 5> ColumnScore = {5, 4, 3, 2, 1};
 
 // The moieties' options, by body 1..10.
-constexpr std::array<int, 11> MoietyOption = {0, 34, 36, 37, 38, 39, 40, 41, 42, 43, 35};
-
-enum class Aspect { Conjunction, Sextile, Square, Trine, Opposition };
+constexpr std::array<OptionName, 11> MoietyOption = {
+    OptionName::MoietySun,    OptionName::MoietySun,    OptionName::MoietyMercury,
+    OptionName::MoietyVenus,  OptionName::MoietyMars,   OptionName::MoietyJupiter,
+    OptionName::MoietySaturn, OptionName::MoietyUranus, OptionName::MoietyNeptune,
+    OptionName::MoietyPluto,  OptionName::MoietyMoon};
 
 // What a partile aspect to a body is worth to the other body.
 struct PartileScore {
@@ -151,7 +154,8 @@ class Scorer {
         AddRuler(planet, DomicileRuler(sign), SignColumn);
         AddRuler(planet, ExaltationRuler(sign), ExaltationColumn);
         AddRuler(planet, TriplicityRuler(sign, r_.DayChart), TriplicityColumn);
-        Strength(planet) += HousePointsOf(chart_, planet, options_[46] != 0);
+        Strength(planet) +=
+            HousePointsOf(chart_, planet, options_[OptionName::PlanetFiveDegreeRule] != 0);
         AddRuler(planet, TermRuler(l), TermColumn);
         AddRuler(planet, FaceRuler(l), FaceColumn);
         ScoreMotion(planet);
@@ -189,8 +193,8 @@ class Scorer {
         if (term == Mars || term == Saturn) f -= 2;
         f += FortuneSignPoints[static_cast<std::size_t>(sign)];
         if ((p >= FortuneMercuryFrom && p < FortuneMercuryTo) || sign == 11) f += 2;
-        f += HousePointsOf(chart_, PartOfFortune, options_[33] != 0);
-        const double algolOrb = options_[44];
+        f += HousePointsOf(chart_, PartOfFortune, options_[OptionName::FortuneFiveDegreeRule] != 0);
+        const double algolOrb = options_[OptionName::AlgolOrb];
         if (Between(p, AlgolLongitude - algolOrb, AlgolLongitude + algolOrb)) f -= 4;
         for (const FortuneDistance& row : FortuneDistances)
             if (Between(std::abs(p - Longitude(row.body)), row.above, row.below)) f += row.score;
@@ -237,7 +241,7 @@ class Scorer {
         if (planet == Sun) return;
         const double l = Longitude(planet);
         const double d = std::abs(Longitude(Sun) - l);
-        const double combustionOrb = options_[32];
+        const double combustionOrb = options_[OptionName::CombustionOrb];
         if (l >= ViaCombustaFrom && l < ViaCombustaTo) r_.ViaCombusta.push_back(planet);
         if (d <= CazimiDistance) {
             r_.Cazimi.push_back(planet);
@@ -248,7 +252,7 @@ class Scorer {
         if (d <= combustionOrb) {
             // Out of the Sun's sign a planet this close is combust all the same unless option 30
             // counts it as under the beams.
-            if (Sign(planet) == Sign(Sun) || options_[30] == 0) {
+            if (Sign(planet) == Sign(Sun) || options_[OptionName::CombustionOtherSign] == 0) {
                 r_.Combust.push_back(planet);
                 Strength(planet) -= 5;
             } else {
@@ -314,7 +318,7 @@ SpeedClass ClassifySpeed(int planet, double dailyMotion) {
 }
 
 double Moiety(const ProgramOptions& options, int body) {
-    if (body < 1 || body >= static_cast<int>(MoietyOption.size())) return 0;
+    if (body < 1 || body >= static_cast<int>(MoietyOption.size())) return 0;  // element 0 unused
     return options[MoietyOption[static_cast<std::size_t>(body)]];
 }
 

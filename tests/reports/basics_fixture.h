@@ -31,9 +31,11 @@ struct BasicsChart {
         for (int i = 1; i <= 12; ++i)
             chart.ComputedCusps[static_cast<std::size_t>(i)] = 30.0 * ((i + 8) % 12);
         chart.HousePositions = std::string(10 * BodyCount, ' ');
-        for (int i = 34; i <= 43; ++i) options[i] = 1;
-        options[32] = 8.5;
-        options[44] = 2;
+        for (int i = static_cast<int>(OptionName::MoietySun);
+             i <= static_cast<int>(OptionName::MoietyPluto); ++i)
+            options[i] = 1;
+        options[OptionName::CombustionOrb] = 8.5;
+        options[OptionName::AlgolOrb] = 2;
     }
 
     void Place(int body, double longitude, double motion = 1.0) {

@@ -58,7 +58,7 @@ TEST(SpecialDegrees, FixedStarWindowsAreOpenAndAlgolFollowsItsOption) {
     };
     for (const Row& r : rows) {
         test::BasicsChart c;
-        c.options[44] = r.algolOrb;
+        c.options[OptionName::AlgolOrb] = r.algolOrb;
         for (int i = 1; i <= BodyCount; ++i) c.Place(i, 180.0);  // Libra 0: no star
         c.Place(Venus, r.longitude);
         const auto found = StarConjunctions(c.chart, c.options);
@@ -94,7 +94,7 @@ TEST(SpecialDegrees, HouseOfJoyFromTheCuspsAndTheFiveDegreeRule) {
     } rows[] = {{250, 0, true}, {280, 0, false}, {279.9, 0, true}, {249, 1, true},
                 {245, 1, true}, {276, 1, false}, {274.9, 1, true}};
     for (const Row& r : rows) {
-        c.options[46] = r.rule;
+        c.options[OptionName::PlanetFiveDegreeRule] = r.rule;
         c.Place(Sun, r.sun);
         const auto joy = PlanetsInJoy(c.chart, c.options);
         EXPECT_EQ(!joy.empty() && joy[0] == Sun, r.inJoy) << r.sun << " rule " << r.rule;
@@ -102,7 +102,7 @@ TEST(SpecialDegrees, HouseOfJoyFromTheCuspsAndTheFiveDegreeRule) {
     // A house across 0 Aries: the 1st from 350 to 20 holds Mercury at 5.
     c.chart.ComputedCusps[4] = 350;
     c.chart.ComputedCusps[5] = 20;
-    c.options[46] = 0;
+    c.options[OptionName::PlanetFiveDegreeRule] = 0;
     c.Place(Mercury, 5);
     const auto joy = PlanetsInJoy(c.chart, c.options);
     EXPECT_NE(std::find(joy.begin(), joy.end(), Mercury), joy.end());

@@ -61,8 +61,8 @@ std::string OrbLine(double moon, double venus, float moonMoiety, float venusMoie
     for (int i = 1; i <= BodyCount; ++i) c.Place(i, moon + 150, 0.01 * i);
     c.Place(Moon, moon, 13.0);
     c.Place(Venus, venus);
-    c.options[35] = moonMoiety;
-    c.options[37] = venusMoiety;
+    c.options[OptionName::MoietyMoon] = moonMoiety;
+    c.options[OptionName::MoietyVenus] = venusMoiety;
     return LineStarting(c.Run(WriteNodesPartsAndMoon), "  MOON      ");
 }
 
@@ -87,7 +87,7 @@ TEST(MoonOrbAspects, EdgesNotesAndNodes) {
     BasicsChart c;
     for (int i = 1; i <= BodyCount; ++i) c.Place(i, 250, 0.01 * i);
     c.Place(Moon, 100, 13.0);
-    c.options[35] = 12;
+    c.options[OptionName::MoietyMoon] = 12;
     c.Place(NorthNode, 105);
     c.Place(SouthNode, 190);
     const auto lines = c.Run(WriteNodesPartsAndMoon);

@@ -104,7 +104,7 @@ TEST(Strengths, PartOfFortuneTable) {
         c.Place(PartOfFortune, r.fortune);
         c.Place(Sun, r.sun);
         if (r.house != 0) c.House(PartOfFortune, r.house);
-        c.options[33] = r.fiveDegreeRule;
+        c.options[OptionName::FortuneFiveDegreeRule] = r.fiveDegreeRule;
         EXPECT_EQ(ComputeStrengths(c.chart, c.options).FortuneStrength, r.expected) << r.what;
     }
     // Jupiter 120 away: 4; Venus 60 away: 2.
@@ -132,7 +132,7 @@ TEST(Strengths, PlanetsNearTheSun) {
     };
     for (const Row& r : rows) {
         BasicsChart c;
-        c.options[30] = r.underBeamsOutOfSign;
+        c.options[OptionName::CombustionOtherSign] = r.underBeamsOutOfSign;
         c.Place(Sun, r.sun);
         c.Place(Venus, r.venus);
         const PlanetStrengths s = ComputeStrengths(c.chart, c.options);
@@ -182,8 +182,8 @@ TEST(Strengths, PartileAspectsTakeTheSextileBeforeTheConjunction) {
     c.Place(Jupiter, 70.7);  // 60.2 from Mercury, both at 10 degrees of their signs
     const double before = ComputeStrengths(c.chart, c.options).Strength[Mercury];
     // Moieties wide enough for a conjunction too: still a sextile (+3), not a conjunction (+5).
-    c.options[36] = 40;
-    c.options[39] = 40;
+    c.options[OptionName::MoietyMercury] = 40;
+    c.options[OptionName::MoietyJupiter] = 40;
     const PlanetStrengths s = ComputeStrengths(c.chart, c.options);
     BasicsChart apart = c;
     apart.Place(Jupiter, 71.7);  // no longer in the same whole degree
