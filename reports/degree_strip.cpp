@@ -5,8 +5,10 @@
 
 #include "common/angles.h"
 #include "common/numeric.h"
+#include "common/zodiac_position.h"
 #include "reports/basics_sections.h"
 #include "reports/name_tables.h"
+#include "reports/report_names.h"
 #include "reports/special_degrees.h"
 
 namespace talvorin {
@@ -66,18 +68,18 @@ std::string BuildGrid(const ReportInput& in) {
         grid.replace(at, text.size(), text);
     };
     for (int body : StripOrder(in)) {
-        if (body == 0 || body == SouthNode) continue;
-        const SignPosition p =
-            SplitPosition(in.Chart.ZodiacLongitude[static_cast<std::size_t>(body)]);
-        const int column = 3 * p.Degree;  // 0-based
+        if (body == 0 || body == SouthNode || !HasReportedPosition(in.Chart, body)) continue;
+        const SplitLongitudeResult p =
+            SplitLongitude(in.Chart.ZodiacLongitude[static_cast<std::size_t>(body)]);
+        const int column = 3 * p.DegreeInSign;  // 0-based
         int row = 0;
         while (row < RowCount && grid[static_cast<std::size_t>(row * RowWidth + column)] != ' ')
             ++row;
         if (row == RowCount) continue;
         put(row, 0, column, StripLabel(body));
-        put(row, 1, column, TwoDigits(p.Degree));
-        put(row, 2, column, SignAbbreviation(p.Sign).substr(0, 2));
-        put(row, 3, column, TwoDigits(p.Minute));
+        put(row, 1, column, TwoDigits(p.DegreeInSign));
+        put(row, 2, column, SignAbbreviation(p.SignNumber).substr(0, 2));
+        put(row, 3, column, TwoDigits(p.MinuteOfDegree));
         const auto markIndex = static_cast<std::size_t>(body - 1);
         const char mark =
             markIndex < in.SavedRetrogradeMarks.size() ? in.SavedRetrogradeMarks[markIndex] : ' ';

@@ -9,9 +9,11 @@
 #include "common/angles.h"
 #include "common/aspect_table.h"
 #include "common/numeric.h"
+#include "common/zodiac_position.h"
 #include "reports/basics_sections.h"
 #include "reports/dignities.h"
 #include "reports/name_tables.h"
+#include "reports/report_names.h"
 #include "reports/strengths.h"
 
 namespace talvorin {
@@ -111,7 +113,9 @@ int WriteSignAspects(const ReportInput& in, const std::array<int, BodyCount + 1>
     int found = 0;
     for (int k = first; k <= last; ++k) {
         const int body = order[static_cast<std::size_t>(k)];
-        if (body == Moon || IsNode(body) || body == Ascendant || body == Midheaven) continue;
+        if (body == Moon || IsNode(body) || body == Ascendant || body == Midheaven ||
+            !HasReportedPosition(in.Chart, body))
+            continue;
         const std::string_view word = SignAspectWord(moonSign, SignOf(Longitude(in, body)));
         if (word.empty()) continue;
         line += std::string(word) + std::string(ShortBodyNames[static_cast<std::size_t>(body)]);
@@ -200,7 +204,7 @@ void WriteMoonOrbAspects(const ReportInput& in, ReportWriter& out) {
     out.Emit("  -------------------------");
     for (int entry = 1; entry <= BodyCount; ++entry) {
         const int body = order[static_cast<std::size_t>(entry)];
-        if (body == first) continue;
+        if (body == first || !HasReportedPosition(in.Chart, body)) continue;
         const double D = Longitude(in, first) - Longitude(in, body);
         double s = std::abs(D);
         if (s > 180) s = 360 - s;
@@ -210,9 +214,9 @@ void WriteMoonOrbAspects(const ReportInput& in, ReportWriter& out) {
         const double distance = Int((std::abs(aspect.dev) + 0.05) * 10) / 10;
         std::string note = body <= 10 ? AspectNote(D, aspect.dev, aspect.aspect) : "";
         if (note.size() < 13) note.resize(13, ' ');
-        std::string line = "  " + std::string(PaddedBodyNames[static_cast<std::size_t>(first)]) +
+        std::string line = "  " + std::string(BodyNameField(first)) +
                            std::string(AspectName(CodeOf(aspect.aspect))) + note +
-                           std::string(PaddedBodyNames[static_cast<std::size_t>(body)]);
+                           std::string(BodyNameField(body));
         if (distance < 10) line += ' ';
         line += FormatNumber(distance, "#0.0", in.Regional.DecimalSeparator) + " degree";
         out.Emit(line);

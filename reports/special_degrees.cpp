@@ -5,6 +5,7 @@
 
 #include "common/angles.h"
 #include "reports/dignities.h"
+#include "reports/report_names.h"
 
 namespace talvorin {
 
@@ -47,7 +48,8 @@ std::vector<int> FatefulDegreeBodies(const ChartState& chart) {
     std::vector<int> found;
     const int nodeDegree = WholeDegreeInSign(chart.ZodiacLongitude[NorthNode]);
     for (int body = 1; body <= BodyCount; ++body)
-        if (!IsNode(body) && WholeDegreeInSign(chart.ZodiacLongitude[body]) == nodeDegree)
+        if (!IsNode(body) && HasReportedPosition(chart, body) &&
+            WholeDegreeInSign(chart.ZodiacLongitude[body]) == nodeDegree)
             found.push_back(body);
     return found;
 }
@@ -118,7 +120,7 @@ std::vector<StarConjunction> StarConjunctions(const ChartState& chart,
                                               const ProgramOptions& options) {
     std::vector<StarConjunction> found;
     for (int body = 1; body <= BodyCount; ++body) {
-        if (IsNode(body)) continue;
+        if (IsNode(body) || !HasReportedPosition(chart, body)) continue;
         for (const FixedStar& star : FixedStars())
             if (ConjunctStar(star, chart.ZodiacLongitude[body], options))
                 found.push_back({body, &star});

@@ -6,6 +6,7 @@
 #include "common/aspect_table.h"
 #include "common/numeric.h"
 #include "reports/dignities.h"
+#include "reports/report_names.h"
 #include "reports/special_degrees.h"
 
 namespace talvorin {
@@ -284,7 +285,7 @@ class Scorer {
             degree[static_cast<std::size_t>(i)] = WholeDegreeInSign(Longitude(i));
         for (int i = 1; i <= BodyCount; ++i) {
             for (int j = 1; j <= BodyCount; ++j) {
-                if (i == j ||
+                if (i == j || !HasReportedPosition(chart_, i) || !HasReportedPosition(chart_, j) ||
                     degree[static_cast<std::size_t>(i)] != degree[static_cast<std::size_t>(j)])
                     continue;
                 double d = std::abs(Longitude(i) - Longitude(j));

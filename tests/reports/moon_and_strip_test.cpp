@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "basics_fixture.h"
+#include "common/zodiac_position.h"
 #include "reports/basics_sections.h"
-#include "reports/name_tables.h"
 
 namespace talvorin {
 namespace {
