@@ -1,5 +1,5 @@
-// talvorin-cli wheel and aspects: cast one chart and draw its wheel to a PNG or PDF file, or print
-// the aspect window's list.
+// talvorin-cli wheel and aspects: cast one chart and draw its wheel to a PNG, PDF or SVG file, or
+// print the aspect window's list.
 #include <cctype>
 #include <cstdio>
 #include <optional>
@@ -43,8 +43,9 @@ std::optional<std::string> ParsePicture(const Args& args, WheelPicture& picture)
     for (char c : picture.out) {
         picture.lowerOut += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    if (!EndsWith(picture.lowerOut, ".png") && !EndsWith(picture.lowerOut, ".pdf")) {
-        return std::string("--out FILE.png or FILE.pdf is needed");
+    if (!EndsWith(picture.lowerOut, ".png") && !EndsWith(picture.lowerOut, ".pdf") &&
+        !EndsWith(picture.lowerOut, ".svg")) {
+        return std::string("--out FILE.png, FILE.pdf or FILE.svg is needed");
     }
     if (args.Has("size")) {
         char x = 0;
@@ -89,10 +90,15 @@ int RunWheel(int argc, char** argv) {
     context.areaWidth = width;
     context.areaHeight = height;
     auto draw = [&](Surface& surface) { PaintChart(surface, context); };
-    bool written =
-        EndsWith(picture.lowerOut, ".pdf")
-            ? RenderToPdf(picture.out, width, height, draw)
-            : RenderToImage(width, height, draw).save(QString::fromStdString(picture.out), "PNG");
+    bool written = false;
+    if (EndsWith(picture.lowerOut, ".pdf")) {
+        written = RenderToPdf(picture.out, width, height, draw);
+    } else if (EndsWith(picture.lowerOut, ".svg")) {
+        written = RenderToSvg(picture.out, width, height, chart.CaptionLines[1], draw);
+    } else {
+        written =
+            RenderToImage(width, height, draw).save(QString::fromStdString(picture.out), "PNG");
+    }
     if (!written) {
         std::fprintf(stderr, "talvorin-cli wheel: cannot write %s\n", picture.out.c_str());
         return ExitFileProblem;

@@ -42,8 +42,8 @@ const Command kCommands[] = {
      "  --folder DIR   the program folder (default: the folder of this executable)\n"
      "  --file PATH    another orb file\n",
      RunOrbs},
-    {"wheel", "cast a chart and draw its wheel into a PNG or PDF file",
-     "  --out FILE.png|FILE.pdf     the picture to write\n"
+    {"wheel", "cast a chart and draw its wheel into a PNG, PDF or SVG file",
+     "  --out FILE.png|.pdf|.svg    the picture to write (an SVG keeps its texts as text)\n"
      "  --size WxH                  its size in pixels (default 1024x768)\n"
      "  --european                  the European wheel (default: the American one)\n"
      "  and the moment and choice options of cast\n",

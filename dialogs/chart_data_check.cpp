@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "common/calendar.h"
 #include "common/numeric.h"
@@ -115,28 +116,68 @@ ChartDataTexts TextsOfEnteredMoment(const EnteredMoment& e) {
     return t;
 }
 
-MessageList CheckChartData(const ChartDataTexts& t, char houseSystemCode) {
+namespace {
+
+using TextField = std::string ChartDataTexts::*;
+
+// One check of the typed data: whether it failed, its message and the box to correct.
+struct FieldCheck {
+    bool failed;
+    const Message* message;
+    TextField field;
+};
+
+// The first box of the list whose text is empty, or null.
+TextField FirstEmpty(const ChartDataTexts& t, std::initializer_list<TextField> fields) {
+    for (TextField f : fields) {
+        if ((t.*f).empty()) return f;
+    }
+    return nullptr;
+}
+
+std::vector<FieldCheck> RunChecks(const ChartDataTexts& t, char houseSystemCode) {
     const FieldValues v = ValuesOf(t);
     const bool latitudeLimited = !HouseSystemRowOf(houseSystemCode).castsAbove66;
-    const std::pair<bool, const Message*> checks[] = {
-        {v.month == 0 || v.day == 0 || v.year == 0, &ElectionDataError},
-        {AnyEmpty({&t.Month, &t.Day, &t.Year}), &ElectionDataError},
-        {AnyEmpty({&t.Hour, &t.Minute, &t.Zone}), &ElectionDataError},
-        {AnyEmpty({&t.LongDeg, &t.LongMin}), &ElectionDataError},
-        {AnyEmpty({&t.LatDeg, &t.LatMin}), &ElectionDataError},
-        {v.zone < -2 && t.West, &ElectionDataError},
-        {latitudeLimited && LatitudeAboveLimit(v), &LatitudeTooHigh},
-        {DayOutOfRange(v), &ElectionDataError},
-        {v.hour > 12 || v.minute > 59, &ElectionDataError},
-        {ZoneOutOfRange(t.Zone, v.zone), &ElectionDataError},
-        {v.longDeg > 180 || v.longMin > 59, &ElectionDataError},
-        {v.latMin > 59 || LatitudeBeyondPole(v), &ElectionDataError},
+    using T = ChartDataTexts;
+    const TextField zeroDate = v.month == 0 ? &T::Month : v.day == 0 ? &T::Day : &T::Year;
+    const TextField wrongDay = v.month > 12 ? &T::Month : v.year > 2099 ? &T::Year : &T::Day;
+    return {
+        {v.month == 0 || v.day == 0 || v.year == 0, &ElectionDataError, zeroDate},
+        {AnyEmpty({&t.Month, &t.Day, &t.Year}), &ElectionDataError,
+         FirstEmpty(t, {&T::Month, &T::Day, &T::Year})},
+        {AnyEmpty({&t.Hour, &t.Minute, &t.Zone}), &ElectionDataError,
+         FirstEmpty(t, {&T::Hour, &T::Minute, &T::Zone})},
+        {AnyEmpty({&t.LongDeg, &t.LongMin}), &ElectionDataError,
+         FirstEmpty(t, {&T::LongDeg, &T::LongMin})},
+        {AnyEmpty({&t.LatDeg, &t.LatMin}), &ElectionDataError,
+         FirstEmpty(t, {&T::LatDeg, &T::LatMin})},
+        {v.zone < -2 && t.West, &ElectionDataError, &T::Zone},
+        {latitudeLimited && LatitudeAboveLimit(v), &LatitudeTooHigh, &T::LatDeg},
+        {DayOutOfRange(v), &ElectionDataError, wrongDay},
+        {v.hour > 12 || v.minute > 59, &ElectionDataError, v.hour > 12 ? &T::Hour : &T::Minute},
+        {ZoneOutOfRange(t.Zone, v.zone), &ElectionDataError, &T::Zone},
+        {v.longDeg > 180 || v.longMin > 59, &ElectionDataError,
+         v.longDeg > 180 ? &T::LongDeg : &T::LongMin},
+        {v.latMin > 59 || LatitudeBeyondPole(v), &ElectionDataError,
+         v.latMin > 59 ? &T::LatMin : &T::LatDeg},
     };
+}
+
+}  // namespace
+
+MessageList CheckChartData(const ChartDataTexts& t, char houseSystemCode) {
     MessageList messages;
-    for (const auto& [failed, message] : checks) {
-        if (failed) messages.push_back(*message);
+    for (const FieldCheck& check : RunChecks(t, houseSystemCode)) {
+        if (check.failed) messages.push_back(*check.message);
     }
     return messages;
+}
+
+std::string ChartDataTexts::*FirstFailedField(const ChartDataTexts& t, char houseSystemCode) {
+    for (const FieldCheck& check : RunChecks(t, houseSystemCode)) {
+        if (check.failed) return check.field;
+    }
+    return nullptr;
 }
 
 MessageList StoreChartData(const ChartDataTexts& t, char houseSystemCode, EnteredMoment& e) {

@@ -35,6 +35,8 @@ ChartDataTexts TextsOfEnteredMoment(const EnteredMoment& entered);
 // limit of 66 degrees applies unless the house system casts above it; a latitude beyond the
 // pole is refused in every system.
 MessageList CheckChartData(const ChartDataTexts& texts, char houseSystemCode);
+// The box of the first failed check (the one to correct first), or null when every check passed.
+std::string ChartDataTexts::*FirstFailedField(const ChartDataTexts& texts, char houseSystemCode);
 
 // Checks, then stores into `entered` only when every check passed. Returns the check messages.
 MessageList StoreChartData(const ChartDataTexts& texts, char houseSystemCode,

@@ -37,7 +37,8 @@ void PutPlanetsInChartwheelDeclination(Surface& surface, const WheelContext& con
     const ProgramOptions& o = context.options;
     const int b = placed.body;
     if (placed.texts.size() < 2) return;
-    surface.SetFont(GlyphFace, ElementFontSize(o, WheelElement::BodyGlyph) * placed.scale);
+    const double glyphPoints = ElementFontSize(o, WheelElement::BodyGlyph);
+    surface.SetFont(GlyphFace, glyphPoints * TextScale(placed.scale, glyphPoints));
     surface.SetForeColour(kLightBlue);
     surface.SetCurrent(placed.texts[0].x, placed.texts[0].y);
     surface.PrintText(GlyphText(BodyGlyph(b)));
@@ -47,7 +48,8 @@ void PutPlanetsInChartwheelDeclination(Surface& surface, const WheelContext& con
     if (static_cast<std::size_t>(b) <= marks.size() &&
         marks[static_cast<std::size_t>(b - 1)] != ' ')
         value = std::string(1, marks[static_cast<std::size_t>(b - 1)]) + value;
-    surface.SetFont(GlyphFace, ElementFontSize(o, WheelElement::BodyDegree) * placed.scale, true);
+    const double valuePoints = ElementFontSize(o, WheelElement::BodyDegree);
+    surface.SetFont(GlyphFace, valuePoints * TextScale(placed.scale, valuePoints), true);
     surface.SetForeColour(ElementColour(o, WheelElement::BodyDegree));
     // The value is centred on its place, whatever its length.
     double width = surface.TextWidth(value);

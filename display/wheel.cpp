@@ -15,9 +15,16 @@ namespace talvorin {
 namespace {
 
 constexpr int kBlack = 0;
+constexpr double kLabelGap = 1.0;  // chart units between the inks of a cusp label's texts
 
 void SetGlyphFont(Surface& surface, double points, bool bold = false) {
     surface.SetFont(GlyphFace, points, bold);
+}
+
+// The ink of a text printed in the current font with its top-left corner at (x, y).
+Box InkAt(const Surface& surface, double x, double y, const std::string& utf8) {
+    const TextInk ink = surface.InkOf(utf8);
+    return {x + ink.left, y - ink.top, x + ink.right, y - ink.bottom};
 }
 
 void PrintAt(Surface& surface, double x, double y, const std::string& utf8) {
@@ -37,20 +44,19 @@ void DrawSpoke(Surface& surface, double a, int colour) {
                  OuterRing * SpokeYFactor * SinD(a), colour);
 }
 
-// The five characters of a cusp label: degree tens and units (bold), sign glyph, minute tens
-// and units, each with its font and colour.
-struct LabelChar {
+// The three texts of a cusp label: degrees (bold), sign glyph and minutes, each with its font
+// and colour and the HCDATA pair (0, 2 or 3) of its first character.
+struct LabelText {
     std::string text;
     WheelElement element;
     bool bold;
+    int tablePair;
 };
-std::vector<LabelChar> CuspLabelChars(double longitude) {
+std::vector<LabelText> CuspLabelTexts(double longitude) {
     SplitLongitudeResult s = SplitLongitude(longitude);
-    return {{TensDigitOrBlank(s.DegreeInSign), WheelElement::CuspDegree, true},
-            {UnitsDigit(s.DegreeInSign), WheelElement::CuspDegree, true},
-            {GlyphText(SignGlyph(s.SignNumber)), WheelElement::CuspSign, false},
-            {TensDigit(s.MinuteOfDegree), WheelElement::CuspMinute, false},
-            {UnitsDigit(s.MinuteOfDegree), WheelElement::CuspMinute, false}};
+    return {{TwoDigits(s.DegreeInSign), WheelElement::CuspDegree, true, 0},
+            {GlyphText(SignGlyph(s.SignNumber)), WheelElement::CuspSign, false, 2},
+            {TwoDigits(s.MinuteOfDegree), WheelElement::CuspMinute, false, 3}};
 }
 
 // The screen's options of each element.
@@ -82,8 +88,53 @@ const WheelElementRow& RowOf(WheelElement element) {
     return WheelElements[0];
 }
 
-Cell Measure(Surface& surface, const std::string& text, double addWidth, double addHeight) {
-    return {surface.TextWidth(text) + addWidth, std::fabs(surface.TextHeight(text)) + addHeight};
+// The cell of some texts in the current font of `points`: the widest text's width, the line's
+// height, and the union of their inks as shares of that cell.
+Cell MeasureCell(Surface& surface, const std::vector<std::string>& texts, double padX, double padY,
+                 double points) {
+    Cell cell;
+    TextInk ink{1e300, 1e300, -1e300, -1e300};
+    for (const std::string& text : texts) {
+        cell.width = std::max(cell.width, surface.TextWidth(text));
+        cell.height = std::max(cell.height, std::fabs(surface.TextHeight(text)));
+        const TextInk t = surface.InkOf(text);
+        if (t.right <= t.left) continue;  // no ink at all
+        ink = {std::min(ink.left, t.left), std::min(ink.top, t.top), std::max(ink.right, t.right),
+               std::max(ink.bottom, t.bottom)};
+    }
+    if (cell.width > 0 && cell.height > 0 && ink.right > ink.left) {
+        cell.inkLeft = ink.left / cell.width;
+        cell.inkTop = ink.top / cell.height;
+        cell.inkRight = ink.right / cell.width;
+        cell.inkBottom = ink.bottom / cell.height;
+    }
+    cell.padX = padX;
+    cell.padY = padY;
+    cell.leastScale = TextScale(0, points);
+    return cell;
+}
+
+// A cell that holds the inks of both.
+Cell Union(const Cell& a, const Cell& b) {
+    Cell u = a;
+    u.width = std::max(a.width, b.width);
+    u.height = std::max(a.height, b.height);
+    if (u.width <= 0 || u.height <= 0) return u;
+    u.inkLeft = std::min(a.inkLeft * a.width, b.inkLeft * b.width) / u.width;
+    u.inkRight = std::max(a.inkRight * a.width, b.inkRight * b.width) / u.width;
+    u.inkTop = std::min(a.inkTop * a.height, b.inkTop * b.height) / u.height;
+    u.inkBottom = std::max(a.inkBottom * a.height, b.inkBottom * b.height) / u.height;
+    u.padX = std::max(a.padX, b.padX);
+    u.padY = std::max(a.padY, b.padY);
+    u.leastScale = std::max(a.leastScale, b.leastScale);
+    return u;
+}
+
+// "00" to the two-digit text of count - 1.
+std::vector<std::string> NumberTexts(int count) {
+    std::vector<std::string> texts;
+    for (int n = 0; n < count; ++n) texts.push_back(TwoDigits(n));
+    return texts;
 }
 
 }  // namespace
@@ -98,6 +149,10 @@ std::string TensDigitOrBlank(int n) {
 
 std::string UnitsDigit(int n) {
     return std::string(1, static_cast<char>('0' + std::abs(n) % 10));
+}
+
+std::string TwoDigits(int n) {
+    return TensDigit(n) + UnitsDigit(n);
 }
 
 double ElementFontSize(const ProgramOptions& options, WheelElement element) {
@@ -183,52 +238,135 @@ void DrawWheelFrame(Surface& surface, const WheelContext& context) {
                     OptionColour(o, OptionName::ScreenColourRings));
 }
 
-void DrawCuspLabels(Surface& surface, const WheelContext& context, double halfHeight) {
+std::vector<Box> DrawCuspLabels(Surface& surface, const WheelContext& context, double halfHeight,
+                                const std::vector<Box>& keepClear) {
+    std::vector<Box> inks;
     const CuspArray& cusps = context.wheel.WheelCusps;
+    const ProgramOptions& o = context.options;
+    const double halfWidth = context.StartScale > 0 ? context.StartScale : 287;
     bool european = KindOf(context) == ChartKind::European;
     for (int i = 1; i <= 12; ++i) {
-        std::vector<LabelChar> chars = CuspLabelChars(cusps[i]);
-        bool fixedPlace = !european || i == 4 || i == 10;
+        const std::vector<LabelText> texts = CuspLabelTexts(cusps[i]);
+        // Where each text starts in the row: after the one before, and clear of its ink where a
+        // glyph's ink reaches past its advance.
+        std::vector<double> offsets;
+        double width = 0, height = 0, inkTop = 1e300, inkBottom = 0, inkRight = 0;
+        for (const LabelText& t : texts) {
+            SetGlyphFont(surface, ElementFontSize(o, t.element), t.bold);
+            const TextInk ink = surface.InkOf(t.text);
+            const double at =
+                offsets.empty() ? 0 : std::max(width, inkRight + kLabelGap - ink.left);
+            offsets.push_back(at);
+            width = at + surface.TextWidth(t.text);
+            inkRight = at + ink.right;
+            height = std::max(height, std::fabs(surface.TextHeight(t.text)));
+            inkTop = std::min(inkTop, ink.top);
+            inkBottom = std::max(inkBottom, ink.bottom);
+        }
+        // The texts stand side by side, read left to right, each at its own height.
+        std::vector<double> ys(texts.size());
         double x = 0, y = 0;
-        if (!fixedPlace) {
+        bool fixedPlace = !european || i == 4 || i == 10;
+        if (fixedPlace) {
+            // The table places the label's first and last characters; at any size the row keeps
+            // the end that faces the wheel there and grows away from the ring.
+            const std::size_t entry = 10 * static_cast<std::size_t>(i - 1);
+            auto table = [&](std::size_t k) { return context.tables.HCDATA[entry + k]; };
+            const double first = table(0);
+            SetGlyphFont(surface, ElementFontSize(o, WheelElement::CuspMinute));
+            const double last = table(8) + surface.TextWidth("0");
+            const double middle = (first + last) / 2;
+            x = middle < -40 ? last - width : middle > 40 ? first : middle - width / 2;
+            // Beside the wheel, larger texts than the table's would reach into the ring.
+            // The row's height nearest the wheel's middle is where the ring comes out furthest.
+            const double nearest = std::clamp(0.0, table(1) - inkBottom, table(1) - inkTop);
+            const double ring = OuterRing * OuterRing - std::pow(nearest / SpokeYFactor, 2);
+            const double ringX = ring > 0 ? std::sqrt(ring) + kLabelGap + 1 : 0;
+            if (middle < -40) x = std::min(x, -ringX - width);
+            if (middle > 40) x = std::max(x, ringX);
+            for (std::size_t k = 0; k < texts.size(); ++k) {
+                ys[k] = table(2 * static_cast<std::size_t>(texts[k].tablePair) + 1);
+            }
+            y = ys[0];
+        } else {
             double a = EuropeanLabelAngle(cusps, i);
             x = LabelRadius * CosD(a) + EuropeanLabelShift(a);
             y = LabelRadius * SinD(a);
-            // The row hangs down from its point: near the top and the bottom it would cross the
-            // ring, so it moves out just far enough.
-            double width = 0, height = 0;
-            for (const LabelChar& ch : chars) {
-                SetGlyphFont(surface, ElementFontSize(context.options, ch.element), ch.bold);
-                width += surface.TextWidth(ch.text);
-                height = std::max(height, std::fabs(surface.TextHeight(ch.text)));
-            }
-            y = LabelClearOfRing(x, y, width, height, halfHeight);
+            std::fill(ys.begin(), ys.end(), y);
         }
-        for (std::size_t k = 0; k < chars.size(); ++k) {
-            const LabelChar& ch = chars[k];
-            SetGlyphFont(surface, ElementFontSize(context.options, ch.element), ch.bold);
-            surface.SetForeColour(ElementColour(context.options, ch.element));
-            if (fixedPlace) {
-                std::size_t entry = 10 * static_cast<std::size_t>(i - 1) + 2 * k;
-                x = context.tables.HCDATA[entry];
-                y = context.tables.HCDATA[entry + 1];
+        // Near the top and the bottom the row would cross the ring: it moves out just far
+        // enough, and never out of the area.
+        double moved = LabelClearOfRing(x, y, width, height, halfHeight, inkTop, inkBottom) - y;
+        x = std::clamp(x, -halfWidth + 1, std::max(-halfWidth + 1, halfWidth - 1 - width));
+        // Clear of what must stay clear (the caption block in the top left corner): below it
+        // where the ring leaves room there, otherwise beside it (and up as far as the ring needs).
+        for (const Box& other : keepClear) {
+            const Box row = InkBox(x, y + moved, width, height);
+            if (!Overlap(row, other, kLabelGap)) continue;
+            const double below = y + moved - (row.top - other.bottom + kLabelGap);
+            if (LabelClearOfRing(x, below, width, height, halfHeight, inkTop, inkBottom) == below) {
+                moved = below - y;
+                continue;
             }
-            PrintAt(surface, x, y, ch.text);
-            x += surface.TextWidth(ch.text);
+            const double beside = other.right + kLabelGap + 1 - (row.left - x);
+            const double up =
+                LabelClearOfRing(beside, y + moved, width, height, halfHeight, inkTop, inkBottom);
+            if (beside + width <= halfWidth &&
+                !Overlap(InkBox(beside, up, width, height), other, kLabelGap)) {
+                x = beside;
+                moved = up - y;
+            }
+        }
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            const LabelText& t = texts[k];
+            SetGlyphFont(surface, ElementFontSize(o, t.element), t.bold);
+            surface.SetForeColour(ElementColour(o, t.element));
+            const double y = std::clamp(ys[k] + moved, -halfHeight + height, halfHeight);
+            inks.push_back(InkAt(surface, x + offsets[k], y, t.text));
+            PrintAt(surface, x + offsets[k], y, t.text);
         }
     }
+    return inks;
 }
 
-void DrawInterceptedSigns(Surface& surface, const WheelContext& context) {
+void DrawInterceptedSigns(Surface& surface, const WheelContext& context, double halfHeight,
+                          std::vector<Box> taken) {
     const CuspArray& cusps = context.wheel.WheelCusps;
+    const double halfWidth = context.StartScale > 0 ? context.StartScale : 287;
     SetGlyphFont(surface, ElementFontSize(context.options, WheelElement::CuspSign));
     surface.SetForeColour(ElementColour(context.options, WheelElement::CuspSign));
     for (const InterceptedSign& s :
          FindInterceptedSigns(KindOf(context), cusps, ComputeHouseSizes(cusps))) {
-        double x = LabelRadius * CosD(s.angle);
-        double y = LabelRadius * SinD(s.angle);
-        if (s.angle > 90 && s.angle < 270) x -= 20;
-        PrintAt(surface, x, y, GlyphText(SignGlyph(s.sign)));
+        const std::string glyph = GlyphText(SignGlyph(s.sign));
+        const double width = surface.TextWidth(glyph),
+                     height = std::fabs(surface.TextHeight(glyph));
+        auto place = [&](double angle) {
+            double x = LabelRadius * CosD(angle);
+            double y = LabelRadius * SinD(angle);
+            if (angle > 90 && angle < 270) x -= 20;
+            // Its ink clear of the ring, and inside the area, whose corners come close to the
+            // ring in a small window.
+            const TextInk ink = surface.InkOf(glyph);
+            y = LabelClearOfRing(x, y, width, height, halfHeight, ink.top, ink.bottom);
+            x = std::clamp(x, -halfWidth, std::max(-halfWidth, halfWidth - width));
+            y = std::clamp(y, std::min(halfHeight, -halfHeight + height), halfHeight);
+            return std::pair{x, y};
+        };
+        // At its place or, where a cusp label or another glyph is there, the nearest free place
+        // along the ring.
+        auto [x, y] = place(s.angle);
+        for (int k = 0; k <= 20; ++k) {
+            const double step = (k % 2 == 1 ? 1 : -1) * 2.0 * ((k + 1) / 2);
+            auto [px, py] = place(Into360(s.angle + step));
+            const Box ink = InkAt(surface, px, py, glyph);
+            if (std::none_of(taken.begin(), taken.end(),
+                             [&ink](const Box& other) { return Overlap(ink, other, 2); })) {
+                x = px, y = py;
+                break;
+            }
+        }
+        taken.push_back(InkAt(surface, x, y, glyph));
+        PrintAt(surface, x, y, glyph);
     }
 }
 
@@ -240,38 +378,41 @@ std::vector<PlacedBody> PlaceBodies(Surface& surface, const WheelContext& contex
     input.sizes = ComputeHouseSizes(input.cusps);
     input.radius = &context.tables.RADIUS;
 
-    const std::string glyph = GlyphText(EarthGlyph);
-    SetGlyphFont(surface, ElementFontSize(context.options, WheelElement::BodyGlyph));
-    EntryMetrics& m = input.metrics;
-    // The glyph's own cell is the widest body glyph's, so that no glyph's ink leaves it.
-    m.glyphText = Measure(surface, glyph, 0, 0);
-    for (int b = 1; b <= BodyCount; ++b) {
-        m.glyphText.width = std::max(m.glyphText.width, surface.TextWidth(GlyphText(BodyGlyph(b))));
-    }
     const float glyphWidth = o[OptionName::ScreenGlyphWidthCorrection];
     const float glyphHeight = o[OptionName::ScreenGlyphHeightCorrection];
     const float digitWidth = o[OptionName::ScreenDigitWidthCorrection];
     const float digitHeight = o[OptionName::ScreenDigitHeightCorrection];
-    m.glyph = Measure(surface, glyph, glyphWidth, glyphHeight);
+    std::vector<std::string> glyphs = {GlyphText(EarthGlyph)};
+    for (int b = 1; b <= BodyCount; ++b) glyphs.push_back(GlyphText(BodyGlyph(b)));
+    EntryMetrics& m = input.metrics;
+    // Each cell holds the ink of every text it may stand for (any body glyph, any sign, any
+    // degree or minute), so that no entry's ink leaves the room the layout gave it.
+    const double glyphPoints = ElementFontSize(o, WheelElement::BodyGlyph);
+    SetGlyphFont(surface, glyphPoints);
+    m.glyph = MeasureCell(surface, glyphs, glyphWidth, glyphHeight, glyphPoints);
     if (context.chart.MoonVoid && BodyIsDrawn(context, Moon)) {
-        // The void-of-course Moon's glyph has a font of its own: every cell makes room for it.
-        SetGlyphFont(surface, ElementFontSize(context.options, WheelElement::VoidMoonGlyph), true);
-        Cell moon = Measure(surface, GlyphText(BodyGlyph(Moon)), 0, 0);
-        m.glyphText.width = std::max(m.glyphText.width, moon.width);
-        m.glyphText.height = std::max(m.glyphText.height, moon.height);
-        m.glyph.width = std::max(m.glyph.width, moon.width + glyphWidth);
-        m.glyph.height = std::max(m.glyph.height, moon.height + glyphHeight);
+        // The void-of-course Moon's glyph has a font of its own: the cell makes room for it.
+        const double moonPoints = ElementFontSize(o, WheelElement::VoidMoonGlyph);
+        SetGlyphFont(surface, moonPoints, true);
+        m.glyph = Union(m.glyph, MeasureCell(surface, {GlyphText(BodyGlyph(Moon))}, glyphWidth,
+                                             glyphHeight, moonPoints));
     }
-    SetGlyphFont(surface, ElementFontSize(context.options, WheelElement::BodyDegree), true);
-    m.degree = Measure(surface, "0", digitWidth, digitHeight);
-    input.declinationValue = Measure(surface, "R23.4", 0, 0);
-    SetGlyphFont(surface, ElementFontSize(context.options, WheelElement::BodySign));
-    m.sign = Measure(surface, GlyphText(SignGlyph(1)), glyphWidth, glyphHeight);
-    const double minuteSize = ElementFontSize(context.options, WheelElement::BodyMinute);
-    SetGlyphFont(surface, minuteSize);
-    m.minute = Measure(surface, "0", digitWidth, digitHeight - (minuteSize >= 9 ? 3 : 0));
-    SetGlyphFont(surface, ElementFontSize(context.options, WheelElement::Retrograde));
-    m.retrograde = Measure(surface, GlyphText(RetrogradeGlyph), 0, 0);
+    const double degreePoints = ElementFontSize(o, WheelElement::BodyDegree);
+    SetGlyphFont(surface, degreePoints, true);
+    m.degree = MeasureCell(surface, NumberTexts(30), digitWidth, digitHeight, degreePoints);
+    input.declinationValue = MeasureCell(surface, {"R23.4"}, 0, 0, degreePoints);
+    const double signPoints = ElementFontSize(o, WheelElement::BodySign);
+    SetGlyphFont(surface, signPoints);
+    std::vector<std::string> signs;
+    for (int sign = 1; sign <= 12; ++sign) signs.push_back(GlyphText(SignGlyph(sign)));
+    m.sign = MeasureCell(surface, signs, glyphWidth, glyphHeight, signPoints);
+    const double minutePoints = ElementFontSize(o, WheelElement::BodyMinute);
+    SetGlyphFont(surface, minutePoints);
+    m.minute = MeasureCell(surface, NumberTexts(60), digitWidth,
+                           digitHeight - (minutePoints >= 9 ? 3 : 0), minutePoints);
+    const double retrogradePoints = ElementFontSize(o, WheelElement::Retrograde);
+    SetGlyphFont(surface, retrogradePoints);
+    m.retrograde = MeasureCell(surface, {GlyphText(RetrogradeGlyph)}, 0, 0, retrogradePoints);
 
     for (int b = 1; b <= BodyCount; ++b) {
         // A position that is no number (a damaged chart) has no place on the wheel.
@@ -313,16 +454,16 @@ void DrawBodyEntry(Surface& surface, const WheelContext& context, const PlacedBo
     std::vector<Part> parts = {
         {GlyphText(glyph), moonVoid ? WheelElement::VoidMoonGlyph : WheelElement::BodyGlyph,
          moonVoid},
-        {TensDigitOrBlank(s.DegreeInSign), WheelElement::BodyDegree, true},
-        {UnitsDigit(s.DegreeInSign), WheelElement::BodyDegree, true},
+        {TwoDigits(s.DegreeInSign), WheelElement::BodyDegree, true},
         {GlyphText(SignGlyph(s.SignNumber)), WheelElement::BodySign, false},
-        {TensDigit(s.MinuteOfDegree), WheelElement::BodyMinute, false},
-        {UnitsDigit(s.MinuteOfDegree), WheelElement::BodyMinute, false},
+        {TwoDigits(s.MinuteOfDegree), WheelElement::BodyMinute, false},
         {GlyphText(RetrogradeGlyph), WheelElement::Retrograde, false},
     };
     for (std::size_t k = 0; k < placed.texts.size() && k < parts.size(); ++k) {
         const Part& part = parts[k];
-        double size = ElementFontSize(context.options, part.element) * placed.scale;
+        const double points = ElementFontSize(context.options, part.element);
+        const double size =
+            points * (placed.belowLegible ? placed.scale : TextScale(placed.scale, points));
         SetGlyphFont(surface, size, part.bold);
         surface.SetForeColour(ElementColour(o, part.element));
         PrintAt(surface, placed.texts[k].x, placed.texts[k].y, part.text);
@@ -369,6 +510,18 @@ void DrawAspectLines(Surface& surface, const WheelContext& context,
     }
 }
 
+Box CaptionBlock(Surface& surface, const WheelContext& context, double halfHeight) {
+    SetGlyphFont(surface, ElementFontSize(context.options, WheelElement::Caption));
+    const double left = -(context.StartScale > 0 ? context.StartScale : 287) + 10;
+    double width = 0, height = 0;
+    for (int i = 1; i <= 7; ++i) {
+        const std::string& line = context.chart.CaptionLines[static_cast<std::size_t>(i)];
+        width = std::max(width, surface.TextWidth(line));
+        height += std::fabs(surface.TextHeight(line));
+    }
+    return {left, halfHeight, left + width, halfHeight - height};
+}
+
 void DrawCaptionLines(Surface& surface, const WheelContext& context, double halfHeight) {
     SetGlyphFont(surface, ElementFontSize(context.options, WheelElement::Caption));
     surface.SetForeColour(ElementColour(context.options, WheelElement::Caption));
@@ -392,8 +545,9 @@ void PaintChart(Surface& surface, const WheelContext& context) {
         DrawSingleChartwheelDeclinations(surface, context);
     } else {
         DrawWheelFrame(surface, context);
-        DrawCuspLabels(surface, context, halfHeight);
-        DrawInterceptedSigns(surface, context);
+        const Box captions = CaptionBlock(surface, context, halfHeight);
+        DrawInterceptedSigns(surface, context, halfHeight,
+                             DrawCuspLabels(surface, context, halfHeight, {captions}));
     }
     std::vector<PlacedBody> placed = PlaceBodies(surface, context);
     if (context.options.Whole(OptionName::AspectLines) == 1)

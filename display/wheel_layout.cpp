@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "common/angles.h"
 #include "common/numeric.h"
@@ -18,8 +19,12 @@ constexpr std::array<int, 13> kDeclinationStartAngle = {0, 182, 212, 242, 272, 3
 constexpr int kSlotsPerHouse = 7;
 constexpr double kSlotSpacing = 4.0;
 constexpr double kScanStep = 0.25;  // degrees: the resolution of the fitting of entries
+constexpr double kSpokeRoom = 0.6;  // chart units kept free between an entry and the spokes
 constexpr double kEntryPad = 0.6;   // chart units kept free between the texts of two entries
 constexpr double kMinScale = 0.3;
+constexpr double kLeastScale = 0.15;  // below the legible minimum, for houses that need it
+// Houses whose entries fit at this share of the largest house's scale share one scale.
+constexpr double kSharedScaleShare = 0.8;
 
 double CosD(double a) {
     return std::cos(DegToRad(a));
@@ -74,12 +79,13 @@ double EuropeanLabelShift(double a) {
     return -23;  // within 10 degrees of 90 or 270
 }
 
-double LabelClearOfRing(double x, double y, double width, double height, double halfHeight) {
+double LabelClearOfRing(double x, double y, double width, double height, double halfHeight,
+                        double inkTop, double inkBottom) {
     // The ring's highest point over the row's x span.
     double nearest = x > 0 ? x : (x + width < 0 ? x + width : 0);
     if (std::fabs(nearest) >= OuterRing) return y;
     double ring = SpokeYFactor * std::sqrt(OuterRing * OuterRing - nearest * nearest) + 2;
-    const double inkTop = 0.16 * height, inkBottom = 0.86 * height;
+    if (inkTop < 0 || inkBottom < inkTop) inkTop = 0.16 * height, inkBottom = 0.86 * height;
     if (y - (inkTop + inkBottom) / 2 >= 0) {
         if (y - inkBottom < ring) y = std::min(ring + inkBottom, halfHeight + inkTop);
     } else if (y - inkTop > -ring) {
@@ -141,51 +147,109 @@ bool Overlap(const Box& a, const Box& b, double pad) {
 }
 
 Box InkBox(double x, double y, double width, double height) {
-    return {x + 0.06 * width, y - 0.16 * height, x + 0.94 * width, y - 0.86 * height};
+    return InkBox(x, y, Cell{width, height});
 }
+
+Box InkBox(double x, double y, const Cell& cell) {
+    return {x + cell.inkLeft * cell.width, y - cell.inkTop * cell.height,
+            x + cell.inkRight * cell.width, y - cell.inkBottom * cell.height};
+}
+
+double TextScale(double scale, double points) {
+    if (points <= LegiblePoints) return 1;
+    return std::max(scale, LegiblePoints / points);
+}
+
+namespace {
+
+Cell Scaled(Cell cell, double scale) {
+    const double k = std::max(scale, cell.leastScale);
+    cell.width *= k;
+    cell.height *= k;
+    return cell;
+}
+
+// The ink's width and height, and the offset of its centre from the cell's top-left corner.
+struct InkShape {
+    double width, height, centreX, centreY;
+};
+InkShape ShapeOf(const Cell& c) {
+    return {(c.inkRight - c.inkLeft) * c.width, (c.inkBottom - c.inkTop) * c.height,
+            (c.inkLeft + c.inkRight) / 2 * c.width, (c.inkTop + c.inkBottom) / 2 * c.height};
+}
+
+// Whether an ink of the given shape centred at (x, y) lies inside the outer ring.
+bool InsideRing(double x, double y, const InkShape& ink, double ring) {
+    for (double dx : {-ink.width / 2, ink.width / 2}) {
+        for (double dy : {-ink.height / 2, ink.height / 2}) {
+            double px = x + dx, py = (y + dy) / SpokeYFactor;
+            if (px * px + py * py > ring * ring) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 std::vector<EntryText> EntryTexts(double angle, double radius, const EntryMetrics& m, double scale,
                                   bool retrograde) {
-    auto scaled = [scale](Cell c) { return Cell{c.width * scale, c.height * scale}; };
-    double c = CosD(angle), s = SinD(angle);
-    double x = radius * c, y = radius * s;
+    const double c = CosD(angle), s = SinD(angle);
+    std::vector<Cell> cells = {m.glyph, m.degree, m.sign, m.minute};
+    if (retrograde) cells.push_back(m.retrograde);
+    for (Cell& cell : cells) cell = Scaled(cell, scale);
+    // Room between two texts: a share of the digits' height, so that it shrinks with them.
+    const double gap = 0.2 * ShapeOf(cells[1]).height;
+
+    InkShape ink = ShapeOf(cells[0]);
+    double r = radius;
+    const double ring = OuterRing - 2.5;  // inside the room the fitting keeps from the ring
+    for (int i = 0; i < 400 && r > 0 && !InsideRing(r * c, r * s, ink, ring); ++i) r -= 0.5;
+    double x = r * c, y = r * s;  // the centre of the current text's ink
     std::vector<EntryText> texts;
-    texts.push_back({x, y, scaled(m.glyphText)});
-    Cell step = scaled(m.glyph);
-    const Cell cells[] = {m.degree, m.degree, m.sign, m.minute, m.minute, m.retrograde};
-    int count = retrograde ? 6 : 5;
-    for (int i = 0; i < count; ++i) {
-        x -= c * step.width;
-        y -= s * step.height * m.yStep;
-        Cell cell = scaled(cells[i]);
-        texts.push_back({x, y, cell});
-        step = cell;
+    texts.push_back({x - ink.centreX, y + ink.centreY, cells[0]});
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        const Cell& before = cells[i - 1];
+        InkShape next = ShapeOf(cells[i]);
+        // The shortest step inward that parts the two inks along one axis or the other.
+        const double apartX = (ink.width + next.width) / 2 + gap + std::max(0.0, before.padX);
+        const double apartY = (ink.height + next.height) / 2 + gap + std::max(0.0, before.padY);
+        double step = std::numeric_limits<double>::infinity();
+        if (std::fabs(c) > 1e-9) step = std::min(step, apartX / std::fabs(c));
+        if (std::fabs(s) > 1e-9) step = std::min(step, apartY / std::fabs(s));
+        x -= c * step;
+        y -= s * step;
+        texts.push_back({x - next.centreX, y + next.centreY, cells[i]});
+        ink = next;
     }
     return texts;
 }
 
 std::vector<EntryText> DeclinationEntryTexts(double angle, const Cell& glyph, const Cell& value,
                                              double scale) {
-    double c = CosD(angle), s = SinD(angle);
+    const double c = CosD(angle), s = SinD(angle);
     // Glyph and value stand one after the other outwards from the circle, clear of the aspect
-    // lines that end on it; each ink's extent along the radius decides how far out it goes.
+    // lines that end on it; the value sits against its own glyph, on the side away from the
+    // neighbours along the circle.
+    const double gap = 1.0;
     double r = DeclinationRadius + 3;
     std::vector<EntryText> texts;
-    for (Cell cell : {glyph, value}) {
-        cell.width *= scale;
-        cell.height *= scale;
-        double extent = std::fabs(c) * 0.88 * cell.width + std::fabs(s) * 0.7 * cell.height;
-        double middle = r + extent / 2;
-        texts.push_back(
-            {middle * c - cell.width / 2, SpokeYFactor * middle * s + 0.51 * cell.height, cell});
-        r += extent + 2;
+    for (const Cell& unscaled : {glyph, value}) {
+        const Cell cell = Scaled(unscaled, scale);
+        const InkShape ink = ShapeOf(cell);
+        // From the ink's centre to its edge along the ray.
+        double half = std::numeric_limits<double>::infinity();
+        if (std::fabs(c) > 1e-9) half = std::min(half, ink.width / 2 / std::fabs(c));
+        if (std::fabs(s) > 1e-9) half = std::min(half, ink.height / 2 / std::fabs(s));
+        const double middle = r + half;
+        texts.push_back({middle * c - ink.centreX, SpokeYFactor * middle * s + ink.centreY, cell});
+        r = middle + half + gap;
     }
     return texts;
 }
 
 std::vector<Box> EntryBoxes(const std::vector<EntryText>& texts) {
     std::vector<Box> boxes;
-    for (const EntryText& t : texts) boxes.push_back(InkBox(t.x, t.y, t.cell.width, t.cell.height));
+    for (const EntryText& t : texts) boxes.push_back(InkBox(t.x, t.y, t.cell));
     return boxes;
 }
 
@@ -268,16 +332,37 @@ struct Fitting {
     std::vector<EntryText> Texts(const BodyToPlace& b, double rel, double scale) const {
         double angle = Into360(sector.start + rel);
         if (input.kind == ChartKind::Declination) {
-            return DeclinationEntryTexts(angle, input.metrics.glyphText, input.declinationValue,
-                                         scale);
+            return DeclinationEntryTexts(angle, input.metrics.glyph, input.declinationValue, scale);
         }
-        return EntryTexts(angle, Radius(angle), input.metrics, scale, b.retrograde);
+        std::vector<EntryText> texts =
+            EntryTexts(angle, Radius(angle), input.metrics, scale, b.retrograde);
+        if (b.ring == 0) return texts;
+        // The inner row stands as far in as the inner ring lets it: its glyph as far from the
+        // ring as the entry is long.
+        const Box first = InkBox(texts.front().x, texts.front().y, texts.front().cell);
+        const Box last = InkBox(texts.back().x, texts.back().y, texts.back().cell);
+        auto centre = [](const Box& box) {
+            return std::hypot((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+        };
+        const double lastSize = std::max(last.right - last.left, last.top - last.bottom);
+        const double length = centre(first) - centre(last) + lastSize / 2;
+        return EntryTexts(angle, std::min(centre(first), inner + 1 + length), input.metrics, scale,
+                          b.retrograde);
     }
     bool Fits(const BodyToPlace& b, double rel, double scale) const {
-        for (const Box& box : EntryBoxes(Texts(b, rel, scale))) {
+        for (Box box : EntryBoxes(Texts(b, rel, scale))) {
+            // A little room from the spokes for the anti-aliased edge of the ink.
+            box = {box.left - kSpokeRoom, box.top + kSpokeRoom, box.right + kSpokeRoom,
+                   box.bottom - kSpokeRoom};
             if (!BoxInSector(box, sector, inner, outer)) return false;
         }
         return true;
+    }
+    // Room kept between two entries: more than between the texts of one entry, so that each
+    // text reads as part of its own entry.
+    double Pad(double scale) const {
+        if (input.kind == ChartKind::Declination) return 2.5;
+        return std::max(kEntryPad, 0.3 * ShapeOf(Scaled(input.metrics.degree, scale)).height);
     }
     bool Clash(const BodyToPlace& a, double relA, const BodyToPlace& b, double relB,
                double scale) const {
@@ -285,7 +370,7 @@ struct Fitting {
         auto boxesB = EntryBoxes(Texts(b, relB, scale));
         for (const Box& x : boxesA) {
             for (const Box& y : boxesB) {
-                if (Overlap(x, y, kEntryPad)) return true;
+                if (Overlap(x, y, Pad(scale))) return true;
             }
         }
         return false;
@@ -344,46 +429,58 @@ std::vector<double> PreferredAngles(const LayoutInput& input, const Sector& sect
     return pref;
 }
 
-// Fits the entries of one house at one scale; returns false when they do not fit.
-bool FitGroup(const Fitting& fit, const std::vector<BodyToPlace>& group,
-              const std::vector<double>& pref, double scale, std::vector<double>& rel) {
-    int n = static_cast<int>(group.size());
-    // Entries differ only by their retrograde mark: two ranges serve the whole house.
-    std::pair<double, double> ranges[2];
-    bool known[2] = {false, false};
+// Fits the entries of one house at one scale; returns false when they do not fit. Staggered,
+// every second entry stands in an inner row, so that neighbours in the same row are two apart.
+bool FitGroup(const Fitting& fit, std::vector<BodyToPlace>& group, const std::vector<double>& pref,
+              double scale, bool staggered, std::vector<double>& rel) {
+    const int n = static_cast<int>(group.size());
+    for (int j = 0; j < n; ++j) group[j].ring = staggered && j % 2 == 1 ? 1 : 0;
+    // Entries differ only by their retrograde mark and their row: four ranges serve the house.
+    std::pair<double, double> ranges[2][2];
+    bool known[2][2] = {};
     std::vector<std::pair<double, double>> range(group.size());
     for (int j = 0; j < n; ++j) {
-        int r = group[j].retrograde ? 1 : 0;
-        if (!known[r]) ranges[r] = fit.Range(group[j], scale), known[r] = true;
-        range[j] = ranges[r];
-        if (range[j].first > range[j].second) return false;
+        const int r = group[j].retrograde ? 1 : 0, ring = group[j].ring;
+        if (!known[r][ring]) ranges[r][ring] = fit.Range(group[j], scale), known[r][ring] = true;
+        range[j] = ranges[r][ring];
+        if (range[j].first > range[j].second) {
+            return false;
+        }
     }
+    // An entry clashes with the one before it and, staggered, with the one two before.
+    auto clashesBefore = [&](int j, double at) {
+        for (int k = std::max(0, j - 2); k < j; ++k) {
+            if (fit.Clash(group[k], rel[k], group[j], at, scale)) return true;
+        }
+        return false;
+    };
+    auto clashesAfter = [&](int j, double at) {
+        for (int k = j + 1; k <= std::min(n - 1, j + 2); ++k) {
+            if (fit.Clash(group[j], at, group[k], rel[k], scale)) return true;
+        }
+        return false;
+    };
     rel.assign(group.size(), 0);
     for (int j = 0; j < n; ++j) {
         double r = std::clamp(pref[j], range[j].first, range[j].second);
         if (j > 0) {
-            double least = rel[j - 1];
-            while (least < rel[j - 1] + 40 &&
-                   fit.Clash(group[j - 1], rel[j - 1], group[j], least, scale))
-                least += kScanStep;
-            r = std::max(r, least);
+            // From its own place or just past the entry before, whichever is further on.
+            r = std::max(r, rel[j - 1]);
+            const double limit = rel[j - 1] + 40;
+            while (r < limit && clashesBefore(j, r)) r += kScanStep;
         }
         rel[j] = r;
     }
     if (rel[n - 1] > range[n - 1].second) {
         rel[n - 1] = range[n - 1].second;
         for (int j = n - 2; j >= 0; --j) {
-            double most = rel[j];
-            if (most > rel[j + 1]) most = rel[j + 1];
-            while (most > rel[j + 1] - 40 &&
-                   fit.Clash(group[j], most, group[j + 1], rel[j + 1], scale))
-                most -= kScanStep;
-            rel[j] = std::min(rel[j], most);
+            double most = std::min(rel[j], rel[j + 1]);
+            while (most > rel[j + 1] - 40 && clashesAfter(j, most)) most -= kScanStep;
+            rel[j] = most;
         }
     }
     for (int j = 0; j < n; ++j) {
-        if (!fit.Fits(group[j], rel[j], scale)) return false;
-        if (j > 0 && fit.Clash(group[j - 1], rel[j - 1], group[j], rel[j], scale)) return false;
+        if (!fit.Fits(group[j], rel[j], scale) || clashesBefore(j, rel[j])) return false;
     }
     return true;
 }
@@ -391,37 +488,93 @@ bool FitGroup(const Fitting& fit, const std::vector<BodyToPlace>& group,
 }  // namespace
 
 std::vector<PlacedBody> PlaceBodiesLayout(const LayoutInput& input) {
-    std::vector<PlacedBody> placed;
-    for (int house = 1; house <= 12; ++house) {
+    struct HouseFit {
+        int house;
         std::vector<BodyToPlace> group;
-        for (const BodyToPlace& b : input.bodies) {
-            if (b.house == house && std::isfinite(b.position)) group.push_back(b);
-        }
-        if (group.empty()) continue;
-        Fitting fit{input, HouseSector(input.kind, input.cusps, house)};
+        std::vector<double> pref, rel;
+        double scale = 1.0;
+        bool staggered = false;
+        bool belowLegible = false;
+    };
+    std::vector<HouseFit> fits;
+    // A house too crowded for legible entries at this size still gets entries that do not
+    // overlap, smaller than the legible minimum rather than on top of each other.
+    LayoutInput unfloored = input;
+    for (Cell* cell : {&unfloored.metrics.glyph, &unfloored.metrics.degree, &unfloored.metrics.sign,
+                       &unfloored.metrics.minute, &unfloored.metrics.retrograde}) {
+        cell->leastScale = 0;
+    }
+    auto fitting = [&input, &unfloored](int house, bool belowLegible = false) {
+        Fitting fit{belowLegible ? unfloored : input, HouseSector(input.kind, input.cusps, house)};
         if (input.kind == ChartKind::Declination) {
             fit.inner = 120;
             fit.outer = 232;  // the top edge of the area, in the frame's units
         }
+        return fit;
+    };
+    for (int house = 1; house <= 12; ++house) {
+        HouseFit h{house, {}, {}, {}};
+        for (const BodyToPlace& b : input.bodies) {
+            if (b.house == house && std::isfinite(b.position)) h.group.push_back(b);
+        }
+        if (h.group.empty()) continue;
+        const Fitting fit = fitting(house);
         double houseStart = input.kind == ChartKind::Declination ? 30.0 * (house - 1)
                                                                  : HouseCusp(input.cusps, house);
         std::stable_sort(
-            group.begin(), group.end(), [&](const BodyToPlace& a, const BodyToPlace& b) {
+            h.group.begin(), h.group.end(), [&](const BodyToPlace& a, const BodyToPlace& b) {
                 return Into360(a.position - houseStart) < Into360(b.position - houseStart);
             });
-        std::vector<double> pref = PreferredAngles(input, fit.sector, house, group);
+        h.pref = PreferredAngles(input, fit.sector, house, h.group);
+        // The largest scale at which the entries fit in one row or, failing that, in two.
+        while (!FitGroup(fit, h.group, h.pref, h.scale, false, h.rel) &&
+               !(h.staggered = FitGroup(fit, h.group, h.pref, h.scale, true, h.rel)) &&
+               h.scale > kMinScale) {
+            h.scale *= 0.9;
+        }
+        if (!h.staggered && !FitGroup(fit, h.group, h.pref, h.scale, false, h.rel)) {
+            const Fitting small = fitting(house, true);
+            for (h.scale = 1.0; h.scale > kLeastScale; h.scale *= 0.9) {
+                if (FitGroup(small, h.group, h.pref, h.scale, false, h.rel) ||
+                    (h.staggered = FitGroup(small, h.group, h.pref, h.scale, true, h.rel))) {
+                    h.belowLegible = true;
+                    break;
+                }
+            }
+        }
+        if (h.rel.size() != h.group.size()) h.rel = h.pref;
+        fits.push_back(std::move(h));
+    }
+    // One size for the whole wheel where the houses allow it: every house takes the scale of the
+    // most crowded one, unless that is much smaller than the rest; then only the crowded houses
+    // shrink, as far as each needs.
+    double largest = 0, smallest = 1;
+    for (const HouseFit& h : fits) {
+        largest = std::max(largest, h.scale);
+        smallest = std::min(smallest, h.scale);
+    }
+    const double shared = std::max(smallest, kSharedScaleShare * largest);
+    for (HouseFit& h : fits) {
+        if (h.scale <= shared || h.belowLegible) continue;
         std::vector<double> rel;
-        double scale = 1.0;
-        while (!FitGroup(fit, group, pref, scale, rel) && scale > kMinScale) scale *= 0.9;
-        if (rel.size() != group.size()) rel = pref;
-        for (std::size_t j = 0; j < group.size(); ++j) {
+        if (FitGroup(fitting(h.house), h.group, h.pref, shared, h.staggered, rel)) {
+            h.scale = shared;
+            h.rel = rel;
+        }
+    }
+    std::vector<PlacedBody> placed;
+    for (HouseFit& h : fits) {
+        const Fitting fit = fitting(h.house, h.belowLegible);
+        for (std::size_t j = 0; j < h.group.size(); ++j) {
+            h.group[j].ring = h.staggered && j % 2 == 1 ? 1 : 0;
             PlacedBody p;
-            p.body = group[j].body;
-            p.house = house;
-            p.angle = Into360(fit.sector.start + rel[j]);
+            p.body = h.group[j].body;
+            p.house = h.house;
+            p.angle = Into360(fit.sector.start + h.rel[j]);
             p.radius = fit.Radius(p.angle);
-            p.scale = scale;
-            p.texts = fit.Texts(group[j], rel[j], scale);
+            p.scale = h.scale;
+            p.belowLegible = h.belowLegible;
+            p.texts = fit.Texts(h.group[j], h.rel[j], h.scale);
             placed.push_back(p);
         }
     }

@@ -46,7 +46,10 @@ double EuropeanLabelShift(double angle);
 // The top y of a European cusp label (a row `width` wide whose tallest cell is `height`) moved
 // up (upper half) or down (lower half) just as far as its ink needs to clear the outer ring,
 // but not out of the area (`halfHeight` above and below the centre).
-double LabelClearOfRing(double x, double y, double width, double height, double halfHeight);
+// inkTop and inkBottom: how far below the row's top its ink begins and ends (by default the
+// usual shares of the height).
+double LabelClearOfRing(double x, double y, double width, double height, double halfHeight,
+                        double inkTop = -1, double inkBottom = -1);
 
 struct InterceptedSign {
     int house = 0;
@@ -65,25 +68,37 @@ struct Box {
     double left = 0, top = 0, right = 0, bottom = 0;
 };
 bool Overlap(const Box& a, const Box& b, double pad = 0);
+// Cell size of one text of a body entry (measured on the surface in the entry's font), where its
+// ink lies in the cell, and the room the options add after it.
+struct Cell {
+    double width = 0, height = 0;
+    // The inked part as shares of the cell from its top-left corner, rightwards and downwards.
+    double inkLeft = 0.06, inkTop = 0.16, inkRight = 0.94, inkBottom = 0.86;
+    double padX = 0, padY = 0;  // the options' cell corrections, in chart units
+    // The share of its font size below which the text is not shrunk (LegiblePoints).
+    double leastScale = 0;
+};
+
 // The inked part of a text cell whose top-left corner is (x, y): the cell less the space the
 // face leaves above the capitals, below the base line and beside the glyph.
 Box InkBox(double x, double y, double width, double height);
+Box InkBox(double x, double y, const Cell& cell);
 
-// Cell size of one text of a body entry (measured on the surface in the entry's font).
-struct Cell {
-    double width = 0, height = 0;
-};
+// The smallest font size a crowded house shrinks an entry's texts to: 7 points is about 9 pixels
+// on a screen (digits 7 pixels tall), the smallest at which the face's digits and sign glyphs
+// stay apart from one another. A text set smaller in the options keeps its own size.
+inline constexpr double LegiblePoints = 7.0;
+// The share of its size that a text of `points` is drawn at when its entry is scaled by `scale`.
+double TextScale(double scale, double points);
 
-// The texts of one body entry in drawing order: glyph, degree tens and units, sign glyph,
-// minute tens and units, and the retrograde mark when there is one.
+// The texts of one body entry in drawing order, each written upright: glyph, degrees (two
+// digits), sign glyph, minutes (two digits), and the retrograde mark when there is one.
 struct EntryMetrics {
-    Cell glyph;           // GlyphWidth/GlyphHeight: the glyph's cell and its step
-    Cell glyphText;       // the glyph's own measured cell (for its ink box)
-    Cell degree;          // DigitWidth/DigitHeight in the degree font
-    Cell sign;            // the sign glyph + corrections
-    Cell minute;          // the minute digits (DigitHeight less 3 for fonts of 9 points or more)
-    Cell retrograde;      // the retrograde mark
-    double yStep = 0.75;  // share of the cell height moved per step (0.8 on the printer)
+    Cell glyph;  // the widest body glyph
+    Cell degree;
+    Cell sign;
+    Cell minute;
+    Cell retrograde;
 };
 
 // Where each text of a body entry goes: top-left corners in drawing order, and their cells.
@@ -91,6 +106,8 @@ struct EntryText {
     double x = 0, y = 0;
     Cell cell;
 };
+// The glyph's ink stands as far out along the angle as `radius` and the outer ring allow; each
+// following text stands inward of the one before, its ink just clear of it.
 std::vector<EntryText> EntryTexts(double angle, double radius, const EntryMetrics& metrics,
                                   double scale, bool retrograde);
 
@@ -104,6 +121,7 @@ struct BodyToPlace {
     int house = 0;
     double position = 0;  // displayed longitude (or mapped declination)
     bool retrograde = false;
+    int ring = 0;  // 0: the outer row of entries; 1: the inner row of a staggered house
 };
 // One body placed: the angle and radius of its glyph and the scale of its fonts (1 unless its
 // house is too crowded for full-size entries).
@@ -113,6 +131,9 @@ struct PlacedBody {
     double angle = 0;
     double radius = 0;
     double scale = 1;
+    // Set when the house is too crowded for LegiblePoints at this size: the texts then shrink
+    // below it with the scale rather than overlap.
+    bool belowLegible = false;
     std::vector<EntryText> texts;
 };
 

@@ -23,14 +23,21 @@ double SetWheelScale(Surface& surface, const WheelContext& context);
 
 void DrawWheelFrame(Surface& surface, const WheelContext& context);
 // halfHeight: the area's half-height in chart units (labels stay inside the area).
-void DrawCuspLabels(Surface& surface, const WheelContext& context, double halfHeight);
-void DrawInterceptedSigns(Surface& surface, const WheelContext& context);
+// Labels that would meet a box of keepClear move down below it. Returns the inks of the labels.
+std::vector<Box> DrawCuspLabels(Surface& surface, const WheelContext& context, double halfHeight,
+                                const std::vector<Box>& keepClear = {});
+// halfHeight: the area's half-height in chart units (the glyphs stay inside the area); taken:
+// the inks already there (the cusp labels), which the glyphs keep clear of.
+void DrawInterceptedSigns(Surface& surface, const WheelContext& context, double halfHeight,
+                          std::vector<Box> taken = {});
 // Measures the entry cells in the current fonts and places every drawn body.
 std::vector<PlacedBody> PlaceBodies(Surface& surface, const WheelContext& context);
 void DrawBodyEntry(Surface& surface, const WheelContext& context, const PlacedBody& placed);
 void DrawAspectLines(Surface& surface, const WheelContext& context,
                      const std::vector<PlacedBody>& placed);
 void DrawCaptionLines(Surface& surface, const WheelContext& context, double halfHeight);
+// The cells of the caption lines as one box, as DrawCaptionLines prints them.
+Box CaptionBlock(Surface& surface, const WheelContext& context, double halfHeight);
 
 // The declination chart's frame and one body of it.
 void DrawSingleChartwheelDeclinations(Surface& surface, const WheelContext& context);
@@ -79,5 +86,7 @@ int AspectLineColour(const ProgramOptions& options, int aspectCode);
 std::string TensDigit(int n);
 std::string TensDigitOrBlank(int n);
 std::string UnitsDigit(int n);
+// A degree or minute as one text of two digits ("07"), written upright and read left to right.
+std::string TwoDigits(int n);
 
 }  // namespace talvorin

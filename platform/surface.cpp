@@ -1,6 +1,7 @@
 #include "platform/surface.h"
 
 #include <array>
+#include <cmath>
 
 namespace talvorin {
 
@@ -12,6 +13,11 @@ uint32_t PaletteColour(int index) {
     };
     if (index < 0 || index > 15) return kPalette[0];
     return kPalette[static_cast<std::size_t>(index)];
+}
+
+TextInk Surface::InkOf(const std::string& utf8) const {
+    const double width = TextWidth(utf8), height = std::fabs(TextHeight(utf8));
+    return {0.06 * width, 0.16 * height, 0.94 * width, 0.86 * height};
 }
 
 }  // namespace talvorin

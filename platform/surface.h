@@ -13,6 +13,12 @@ namespace talvorin {
 // ... 15 white), as 0xRRGGBB.
 uint32_t PaletteColour(int index);
 
+// The inked part of a text: offsets from the top-left corner of its cell in user units, to the
+// right and downwards (whichever way the user's y axis runs).
+struct TextInk {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
 class Surface {
   public:
     virtual ~Surface() = default;
@@ -39,6 +45,10 @@ class Surface {
     virtual void PrintText(const std::string& utf8) = 0;
     virtual double TextWidth(const std::string& utf8) const = 0;
     virtual double TextHeight(const std::string& utf8) const = 0;
+    // Where the current font puts ink for the text. Surfaces that cannot look at the glyphs give
+    // the usual share of the cell: the face leaves room above the capitals, below the base line
+    // and beside each glyph.
+    virtual TextInk InkOf(const std::string& utf8) const;
 
     virtual void SetFont(const std::string& face, double points, bool bold = false,
                          bool italic = false) = 0;

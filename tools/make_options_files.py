@@ -20,6 +20,8 @@ HEADER = pathlib.Path(__file__).resolve().parent.parent / "common" / "option_nam
 FIELD = 7
 
 # Palette numbers of the 16-colour palette used below.
+# Texts on the white wheel keep a contrast of at least 4.5:1 (WCAG AA): grey (8) has 3.9:1, so the
+# small minute digits are black.
 BLACK, BLUE, GREEN, RED, MAGENTA, DARK_GREY = 0, 1, 2, 4, 5, 8
 LIGHT_RED, WHITE = 12, 15
 
@@ -100,11 +102,11 @@ OPTIONS = [
     (88, "ScreenColourCaption", BLACK, "screen colour: caption lines"),
     (89, "ScreenColourCuspDegree", BLACK, "screen colour: cusp degree digits"),
     (90, "ScreenColourCuspSign", RED, "screen colour: cusp sign glyphs"),
-    (91, "ScreenColourCuspMinute", DARK_GREY, "screen colour: cusp minute digits"),
+    (91, "ScreenColourCuspMinute", BLACK, "screen colour: cusp minute digits"),
     (92, "ScreenColourBodyGlyph", BLUE, "screen colour: body glyphs"),
     (93, "ScreenColourBodyDegree", BLACK, "screen colour: body degree digits"),
     (94, "ScreenColourBodySign", RED, "screen colour: body sign glyphs"),
-    (95, "ScreenColourBodyMinute", DARK_GREY, "screen colour: body minute digits"),
+    (95, "ScreenColourBodyMinute", BLACK, "screen colour: body minute digits"),
     (96, "ScreenColourRetrograde", LIGHT_RED, "screen colour: retrograde mark"),
     (97, "ScreenColourHarmoniousLines", BLUE, "screen colour: sextile and trine lines"),
     (98, "ScreenColourHardLines", RED, "screen colour: square and opposition lines"),
@@ -115,11 +117,11 @@ OPTIONS = [
     (103, "PrinterColourCaption", BLACK, "printer colour: caption lines"),
     (104, "PrinterColourCuspDegree", BLACK, "printer colour: cusp degree digits"),
     (105, "PrinterColourCuspSign", RED, "printer colour: cusp sign glyphs"),
-    (106, "PrinterColourCuspMinute", DARK_GREY, "printer colour: cusp minute digits"),
+    (106, "PrinterColourCuspMinute", BLACK, "printer colour: cusp minute digits"),
     (107, "PrinterColourBodyGlyph", BLUE, "printer colour: body glyphs"),
     (108, "PrinterColourBodyDegree", BLACK, "printer colour: body degree digits"),
     (109, "PrinterColourBodySign", RED, "printer colour: body sign glyphs"),
-    (110, "PrinterColourBodyMinute", DARK_GREY, "printer colour: body minute digits"),
+    (110, "PrinterColourBodyMinute", BLACK, "printer colour: body minute digits"),
     (111, "PrinterColourRetrograde", LIGHT_RED, "printer colour: retrograde mark"),
     (112, "PrinterColourHarmoniousLines", BLUE, "printer colour: sextile and trine lines"),
     (113, "PrinterColourHardLines", RED, "printer colour: square and opposition lines"),

@@ -294,9 +294,24 @@ void InputD::optWest_Click() {
 }
 
 void InputD::cmdOK_Click() {
-    StoreChartData();
+    // After the messages the typed values stay for the user to correct, starting with the first
+    // box that failed.
+    if (!StoreChartData()) {
+        FocusFirstFailedBox();
+        return;
+    }
     dataDialogResult_ = 1;
     accept();
+}
+
+void InputD::FocusFirstFailedBox() {
+    const auto field = FirstFailedField(Texts(), context_.choices.HouseSystemCode);
+    for (const auto& [edit, text] : textBoxes_) {
+        if (text != field) continue;
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        return;
+    }
 }
 
 void InputD::cmdCancel_Click() {
@@ -305,7 +320,10 @@ void InputD::cmdCancel_Click() {
 }
 
 void InputD::Command4_Click() {
-    if (!StoreChartData()) return;
+    if (!StoreChartData()) {
+        FocusFirstFailedBox();
+        return;
+    }
     const MessageList messages =
         CastChart(context_.choices, context_.entered, context_.casting, context_.chart);
     for (const Message& m : messages) context_.messages.Show(m);

@@ -55,6 +55,7 @@ class InputD : public QDialog {
     void FillFromEnteredMoment();
     ChartDataTexts Texts() const;
     bool StoreChartData();
+    void FocusFirstFailedBox();
     void ShowNewAngles();
     void StepMidheaven(int stepDirection);
     void ShowLocalTime();

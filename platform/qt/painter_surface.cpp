@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
 #include <cmath>
 
 #include "common/program_file_names.h"
@@ -103,6 +105,18 @@ double PainterSurface::TextHeight(const std::string&) const {
     return metrics_.height() * UnitsPerPixelY();
 }
 
+TextInk PainterSurface::InkOf(const std::string& utf8) const {
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const QRectF ink = metrics_.tightBoundingRect(text);
+    if (ink.isEmpty()) return {};
+    // A pixel more on every side for the anti-aliased edge; the rectangle is measured from
+    // the base line, the text printed from its top.
+    const double ascent = metrics_.ascent(), edge = 1.0;
+    return {(ink.left() - edge) * UnitsPerPixelX(), (ascent + ink.top() - edge) * UnitsPerPixelY(),
+            (ink.right() + edge) * UnitsPerPixelX(),
+            (ascent + ink.bottom() + edge) * UnitsPerPixelY()};
+}
+
 void PainterSurface::SetFont(const std::string& face, double points, bool bold, bool italic) {
     points = points > 0 ? points : 1;
     if (face == face_ && points == points_ && bold == bold_ && italic == italic_) return;
@@ -145,6 +159,25 @@ bool RenderToPdf(const std::string& path, int width, int height,
     PainterSurface surface(painter, QRectF(0, 0, width, height));
     draw(surface);
     return painter.end();
+}
+
+bool RenderToSvg(const std::string& path, int width, int height, const std::string& title,
+                 const std::function<void(Surface&)>& draw) {
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setSize(QSize(width, height));
+    generator.setViewBox(QRect(0, 0, width, height));
+    generator.setResolution(96);
+    generator.setTitle(QString::fromStdString(title));
+    generator.setDescription("Chart wheel drawn by TALVORIN");
+    QPainter painter;
+    if (!painter.begin(&generator)) return false;
+    PainterSurface surface(painter, QRectF(0, 0, width, height));
+    draw(surface);
+    if (!painter.end()) return false;
+    return file.commit();
 }
 
 }  // namespace talvorin

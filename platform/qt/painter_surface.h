@@ -34,6 +34,7 @@ class PainterSurface : public Surface {
     void PrintText(const std::string& utf8) override;
     double TextWidth(const std::string& utf8) const override;
     double TextHeight(const std::string& utf8) const override;
+    TextInk InkOf(const std::string& utf8) const override;
     void SetFont(const std::string& face, double points, bool bold, bool italic) override;
     void SetForeColour(int paletteIndex) override { fore_ = paletteIndex; }
     void SetBackColour(int paletteIndex) override { back_ = paletteIndex; }
@@ -65,6 +66,10 @@ QImage RenderToImage(int width, int height, const std::function<void(Surface&)>&
 // Writes a one-page PDF of width x height pixels at 96 dots per inch; false when the file cannot
 // be written.
 bool RenderToPdf(const std::string& path, int width, int height,
+                 const std::function<void(Surface&)>& draw);
+// Writes an SVG picture of width x height pixels, every text a text element in its own face;
+// false when the file cannot be written (an unfinished file is not left in its place).
+bool RenderToSvg(const std::string& path, int width, int height, const std::string& title,
                  const std::function<void(Surface&)>& draw);
 
 }  // namespace talvorin

@@ -199,22 +199,27 @@ struct RefusalRow {
     const char* what;
     std::vector<std::pair<const char*, const char*>> typed;
     std::vector<std::string> shown;
+    const char* focus = nullptr;  // the box that gets the focus after the messages
     char houseSystem = 'P';
 };
 
-TEST_F(ChartDataDialog, OkShowsEachFailedCheckAndKeepsTheElectionData) {
+TEST_F(ChartDataDialog, OkShowsEachFailedCheckAndKeepsWhatWasTyped) {
     const std::string E = ElectionDataError.text, L = LatitudeTooHigh.text;
     const RefusalRow rows[] = {
         {"passes", {{"txtYear", "1"}}, {}},
-        {"month 0", {{"txtMonth", "0"}}, {E}},
-        {"day 32", {{"txtDay", "32"}}, {E}},
-        {"31 April", {{"txtMonth", "4"}, {"txtDay", "31"}}, {E}},
-        {"year 2100", {{"txtYear", "2100"}}, {E}},
-        {"date empty", {{"txtMonth", ""}, {"txtDay", ""}, {"txtYear", ""}}, {E, E}},
+        {"month 0", {{"txtMonth", "0"}}, {E}, "txtMonth"},
+        {"day 32", {{"txtDay", "32"}}, {E}, "txtDay"},
+        {"31 April", {{"txtMonth", "4"}, {"txtDay", "31"}}, {E}, "txtDay"},
+        {"year 2100", {{"txtYear", "2100"}}, {E}, "txtYear"},
+        {"date empty", {{"txtMonth", ""}, {"txtDay", ""}, {"txtYear", ""}}, {E, E}, "txtMonth"},
+        {"minute 60 and longitude 181",
+         {{"txtBirthMinute", "60"}, {"txtLongDeg", "181"}},
+         {E, E},
+         "txtBirthMinute"},
         {"latitude 66 00", {{"txtLatDeg", "66"}, {"txtLatMin", "00"}}, {}},
-        {"latitude 66 01", {{"txtLatDeg", "66"}, {"txtLatMin", "01"}}, {L}},
-        {"latitude 66 01, Meridian", {{"txtLatDeg", "66"}, {"txtLatMin", "01"}}, {}, 'M'},
-        {"latitude 70 00, Morinus", {{"txtLatDeg", "70"}, {"txtLatMin", "0"}}, {}, 'I'},
+        {"latitude 66 01", {{"txtLatDeg", "66"}, {"txtLatMin", "01"}}, {L}, "txtLatDeg"},
+        {"latitude 66 01, Meridian", {{"txtLatDeg", "66"}, {"txtLatMin", "01"}}, {}, nullptr, 'M'},
+        {"latitude 70 00, Morinus", {{"txtLatDeg", "70"}, {"txtLatMin", "0"}}, {}, nullptr, 'I'},
     };
     for (const RefusalRow& row : rows) {
         messages.shown.clear();
@@ -225,9 +230,15 @@ TEST_F(ChartDataDialog, OkShowsEachFailedCheckAndKeepsTheElectionData) {
         Find("txtEvent")->setText(row.what);
         Click("cmdOK");
         EXPECT_EQ(Shown(), row.shown) << row.what;
-        EXPECT_EQ(d.DataDialogResult(), 1) << row.what;
-        EXPECT_FALSE(d.isVisible()) << row.what;
-        EXPECT_EQ(entered.EventText, row.shown.empty() ? row.what : before.EventText) << row.what;
+        const bool refused = !row.shown.empty();
+        EXPECT_EQ(d.DataDialogResult(), refused ? 0 : 1) << row.what;
+        EXPECT_EQ(d.isVisible(), refused) << row.what;
+        EXPECT_EQ(entered.EventText, refused ? before.EventText : row.what) << row.what;
+        if (refused) {
+            for (auto [box, text] : row.typed) EXPECT_EQ(Text(box), text) << row.what;
+            ASSERT_NE(d.focusWidget(), nullptr) << row.what;
+            EXPECT_EQ(d.focusWidget()->objectName().toStdString(), row.focus) << row.what;
+        }
         entered = before;
     }
 }

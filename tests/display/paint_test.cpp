@@ -117,27 +117,33 @@ TEST(DrawWheelFrame, EuropeanSpokesAtTheCuspsDistances) {
     EXPECT_NEAR(FrameAngle(spokes[1].x2, spokes[1].y2), 205.0, 1e-6);
 }
 
-TEST(DrawCuspLabels, AmericanLabelsAtTheTablePlaces) {
+TEST(DrawCuspLabels, AmericanLabelsReadLeftToRightAtTheTablePlaces) {
     WheelFixture f;
     RecordingSurface s;
     DrawCuspLabels(s, f.Context(0), 225);
     std::vector<RecordedPrimitive> t = s.Texts();
-    ASSERT_EQ(t.size(), 60u);
-    // The Ascendant (cusp index 4) at 150.2: " 0", Virgo, "12", from HCDATA entries 30..39.
-    const RecordedPrimitive* asc = &t[15];
-    EXPECT_EQ(asc[0].text, " ");
-    EXPECT_EQ(asc[1].text, "0");
-    EXPECT_TRUE(asc[1].bold);
-    EXPECT_EQ(asc[2].text, GlyphText(SignGlyph(6)));
-    EXPECT_EQ(asc[3].text + asc[4].text, "12");
-    for (int k = 0; k < 5; ++k) {
-        EXPECT_EQ(asc[k].x1, f.tables.HCDATA[30 + 2 * k]);
-        EXPECT_EQ(asc[k].y1, f.tables.HCDATA[31 + 2 * k]);
+    ASSERT_EQ(t.size(), 36u);
+    // The Ascendant (cusp index 4) at 150.2: "00", Virgo, "12", from HCDATA entries 30..39.
+    const RecordedPrimitive* asc = &t[9];
+    EXPECT_EQ(asc[0].text, "00");
+    EXPECT_TRUE(asc[0].bold);
+    EXPECT_EQ(asc[1].text, GlyphText(SignGlyph(6)));
+    EXPECT_EQ(asc[2].text, "12");
+    // Left of the wheel the row ends where the table's last character ends, whatever the sizes;
+    // each text stands at the height the table gives it, right after the one before.
+    s.SetFont(GlyphFace, f.options[71], false, false);
+    EXPECT_DOUBLE_EQ(asc[2].x1 + asc[2].width, f.tables.HCDATA[38] + s.TextWidth("0"));
+    for (int k = 1; k < 3; ++k) {
+        EXPECT_GE(asc[k].x1, asc[k - 1].x1 + asc[k - 1].width);
+        EXPECT_LT(asc[k].x1, asc[k - 1].x1 + asc[k - 1].width + 2);
     }
+    EXPECT_EQ(asc[0].y1, f.tables.HCDATA[31]);
+    EXPECT_EQ(asc[1].y1, f.tables.HCDATA[35]);
+    EXPECT_EQ(asc[2].y1, f.tables.HCDATA[37]);
     EXPECT_EQ(asc[0].points, f.options[69]);
-    EXPECT_EQ(asc[2].points, f.options[70]);
-    EXPECT_EQ(asc[3].points, f.options[71]);
-    EXPECT_EQ(asc[2].colour, f.options.Whole(90));
+    EXPECT_EQ(asc[1].points, f.options[70]);
+    EXPECT_EQ(asc[2].points, f.options[71]);
+    EXPECT_EQ(asc[1].colour, f.options.Whole(90));
 }
 
 TEST(DrawCuspLabels, TheShippedTablesKeepLabelsOutsideAndGlyphsInsideTheRing) {
@@ -199,7 +205,7 @@ TEST(PlaceBodies, ABodyFifteenDegreesIntoAThirtyDegreeHouseTakesSlotThree) {
     LayoutInput in;
     for (int i = 1; i <= 12; ++i) in.cusps[i] = std::fmod(270.0 + 30.0 * (i - 1), 360.0);
     in.sizes = ComputeHouseSizes(in.cusps);
-    in.metrics.glyph = in.metrics.glyphText = {11, 14};
+    in.metrics.glyph = {11, 14};
     in.metrics.degree = in.metrics.minute = {4.5, 8};
     in.metrics.sign = in.metrics.retrograde = {8, 11};
     in.bodies = {{Sun, 1, 15.0, false}};
@@ -459,7 +465,8 @@ TEST(PaintChart, EveryElementTakesItsOwnSizeAndColourOption) {
         bool bold;
     };
     auto expectRole = [&](const RecordedPrimitive& t, const Role& r, double scale) {
-        EXPECT_DOUBLE_EQ(t.points, f.options[r.size] * scale) << t.text;
+        EXPECT_DOUBLE_EQ(t.points, f.options[r.size] * TextScale(scale, f.options[r.size]))
+            << t.text;
         EXPECT_EQ(t.colour, colour(r.colour)) << t.text;
         EXPECT_EQ(t.bold, r.bold) << t.text;
     };
@@ -471,28 +478,27 @@ TEST(PaintChart, EveryElementTakesItsOwnSizeAndColourOption) {
         EXPECT_EQ(p.colour, colour(p.kind == RecordedPrimitive::Line ? 102 : 101));
     }
 
-    const Role label[] = {
-        {69, 89, true}, {69, 89, true}, {70, 90, false}, {71, 91, false}, {71, 91, false}};
+    const Role label[] = {{69, 89, true}, {70, 90, false}, {71, 91, false}};
     RecordingSurface labels;
     DrawCuspLabels(labels, c, 225);
     std::vector<RecordedPrimitive> t = labels.Texts();
-    ASSERT_EQ(t.size(), 60u);
-    for (std::size_t k = 0; k < t.size(); ++k) expectRole(t[k], label[k % 5], 1);
+    ASSERT_EQ(t.size(), 36u);
+    for (std::size_t k = 0; k < t.size(); ++k) expectRole(t[k], label[k % 3], 1);
 
     RecordingSurface intercepted;
-    DrawInterceptedSigns(intercepted, c);
+    DrawInterceptedSigns(intercepted, c, 225);
     ASSERT_FALSE(intercepted.Texts().empty());
     for (const auto& sign : intercepted.Texts()) expectRole(sign, {70, 90, false}, 1);
 
-    const Role entry[] = {{72, 92, false}, {73, 93, true},  {73, 93, true}, {74, 94, false},
-                          {75, 95, false}, {75, 95, false}, {76, 96, false}};
+    const Role entry[] = {
+        {72, 92, false}, {73, 93, true}, {74, 94, false}, {75, 95, false}, {76, 96, false}};
     DrawnEntries d = DrawEntries(c);
     bool retrograde = false;
     for (std::size_t i = 0; i < d.placed.size(); ++i) {
         for (std::size_t k = 0; k < d.texts[i].size(); ++k) {
             expectRole(d.texts[i][k], entry[k], d.placed[i].scale);
         }
-        retrograde = retrograde || d.texts[i].size() == 7;
+        retrograde = retrograde || d.texts[i].size() == 5;
     }
     EXPECT_TRUE(retrograde);
 

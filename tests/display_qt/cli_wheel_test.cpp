@@ -52,6 +52,23 @@ TEST_F(CliWheel, WritesAPngOfTheAskedSizeAndAPdf) {
     EXPECT_TRUE(bytes.contains("DAZEDO"));  // the glyph face is embedded
 }
 
+TEST_F(CliWheel, AnSvgKeepsEveryTextAsTextInTheGlyphFace) {
+    const QString svg = dir.filePath("w.svg");
+    CliRun r = Cli(QStringList{"wheel", "--out", svg, "--size", "640x480"} + kMoment);
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains("<svg")) << text.left(200).toStdString();
+    EXPECT_TRUE(text.contains("viewBox=\"0 0 640 480\""));
+    // Glyphs and numbers are text elements in the DAZEDO face, not outlines: the Sun's glyph
+    // and the caption's place are there as characters.
+    EXPECT_GE(text.count("<text"), 16 * 4 + 7);
+    EXPECT_TRUE(text.contains("font-family=\"DAZEDO\""));
+    EXPECT_TRUE(text.contains(QString::fromStdString(GlyphText(224))));
+    EXPECT_TRUE(text.contains("40n43"));
+}
+
 TEST_F(CliWheel, RefusesBadCommandLines) {
     EXPECT_EQ(Cli(QStringList{"wheel", "--out", dir.filePath("w.gif")} + kMoment).status, 2);
     EXPECT_EQ(
