@@ -115,26 +115,39 @@ ChartDataTexts TextsOfEnteredMoment(const EnteredMoment& e) {
     return t;
 }
 
-MessageList CheckChartData(const ChartDataTexts& t, char houseSystemCode) {
+std::vector<ChartDataProblem> FindChartDataProblems(const ChartDataTexts& t, char houseSystemCode) {
+    using F = ChartDataField;
     const FieldValues v = ValuesOf(t);
     const bool latitudeLimited = !HouseSystemRowOf(houseSystemCode).castsAbove66;
-    const std::pair<bool, const Message*> checks[] = {
-        {v.month == 0 || v.day == 0 || v.year == 0, &ElectionDataError},
-        {AnyEmpty({&t.Month, &t.Day, &t.Year}), &ElectionDataError},
-        {AnyEmpty({&t.Hour, &t.Minute, &t.Zone}), &ElectionDataError},
-        {AnyEmpty({&t.LongDeg, &t.LongMin}), &ElectionDataError},
-        {AnyEmpty({&t.LatDeg, &t.LatMin}), &ElectionDataError},
-        {v.zone < -2 && t.West, &ElectionDataError},
-        {latitudeLimited && LatitudeAboveLimit(v), &LatitudeTooHigh},
-        {DayOutOfRange(v), &ElectionDataError},
-        {v.hour > 12 || v.minute > 59, &ElectionDataError},
-        {ZoneOutOfRange(t.Zone, v.zone), &ElectionDataError},
-        {v.longDeg > 180 || v.longMin > 59, &ElectionDataError},
-        {v.latMin > 59 || LatitudeBeyondPole(v), &ElectionDataError},
+    const struct {
+        bool failed;
+        const Message* message;
+        ChartDataField field;
+    } checks[] = {
+        {v.month == 0 || v.day == 0 || v.year == 0, &ElectionDataError, F::Date},
+        {AnyEmpty({&t.Month, &t.Day, &t.Year}), &ElectionDataError, F::Date},
+        {AnyEmpty({&t.Hour, &t.Minute, &t.Zone}), &ElectionDataError, F::TimeOrZone},
+        {AnyEmpty({&t.LongDeg, &t.LongMin}), &ElectionDataError, F::Longitude},
+        {AnyEmpty({&t.LatDeg, &t.LatMin}), &ElectionDataError, F::Latitude},
+        {v.zone < -2 && t.West, &ElectionDataError, F::ZoneWithDirection},
+        {latitudeLimited && LatitudeAboveLimit(v), &LatitudeTooHigh, F::Latitude},
+        {DayOutOfRange(v), &ElectionDataError, F::Date},
+        {v.hour > 12 || v.minute > 59, &ElectionDataError, F::Time},
+        {ZoneOutOfRange(t.Zone, v.zone), &ElectionDataError, F::Zone},
+        {v.longDeg > 180 || v.longMin > 59, &ElectionDataError, F::Longitude},
+        {v.latMin > 59 || LatitudeBeyondPole(v), &ElectionDataError, F::Latitude},
     };
+    std::vector<ChartDataProblem> problems;
+    for (const auto& check : checks) {
+        if (check.failed) problems.push_back({*check.message, check.field});
+    }
+    return problems;
+}
+
+MessageList CheckChartData(const ChartDataTexts& t, char houseSystemCode) {
     MessageList messages;
-    for (const auto& [failed, message] : checks) {
-        if (failed) messages.push_back(*message);
+    for (const ChartDataProblem& p : FindChartDataProblems(t, houseSystemCode)) {
+        messages.push_back(p.message);
     }
     return messages;
 }
