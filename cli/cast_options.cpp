@@ -84,12 +84,11 @@ std::optional<Refusal> ParseTime(const std::string& text, ChartDataTexts& texts)
 // "74w00" / "40n43": degrees, the direction letter, minutes, into the two boxes and the
 // direction button.
 std::optional<Refusal> ParseCoordinate(const std::string& option, const std::string& text,
-                                       const char* letters, std::string& degrees,
-                                       std::string& minutes, bool& negative) {
+                                       std::string& degrees, std::string& minutes, bool& negative) {
     std::smatch m;
-    const std::regex form(std::string(R"((\d{1,3})([)") + letters + R"(])(\d{1,2}))",
-                          std::regex::icase);
-    if (!std::regex_match(text, m, form)) {
+    static const std::regex longitude(R"((\d{1,3})([we])(\d{1,2}))", std::regex::icase);
+    static const std::regex latitude(R"((\d{1,3})([ns])(\d{1,2}))", std::regex::icase);
+    if (!std::regex_match(text, m, option == "lon" ? longitude : latitude)) {
         return Refusal{"--" + option + " '" + Shown(text) + "' is not degrees, " +
                        (option == "lon" ? "w or e" : "n or s") + ", minutes (as " +
                        (option == "lon" ? "74w00" : "40n43") + ")"};
@@ -189,12 +188,11 @@ std::optional<Refusal> ParseElection(const Args& args, CastInputs& request) {
         return Refusal{"--zone '" + Shown(args.Get("zone")) + "' is not a number of hours"};
     }
     texts.Zone = args.Get("zone");
-    if (auto r = ParseCoordinate("lon", args.Get("lon"), "we", texts.LongDeg, texts.LongMin,
-                                 texts.West)) {
+    if (auto r =
+            ParseCoordinate("lon", args.Get("lon"), texts.LongDeg, texts.LongMin, texts.West)) {
         return r;
     }
-    if (auto r = ParseCoordinate("lat", args.Get("lat"), "ns", texts.LatDeg, texts.LatMin,
-                                 texts.South)) {
+    if (auto r = ParseCoordinate("lat", args.Get("lat"), texts.LatDeg, texts.LatMin, texts.South)) {
         return r;
     }
     texts.Event = args.Get("event");
