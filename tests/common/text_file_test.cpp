@@ -52,8 +52,7 @@ TEST(ReadWholeFile, RefusesWhatIsNotARegularFileWithoutWaiting) {
             const FileText read = ReadWholeFile(c.path);
             return read.error == c.error ? 0 : 1;
         });
-        EXPECT_EQ(status, 0) << c.path
-                             << " (-1: still waiting after 10 s): " << ReadWholeFile(c.path).error;
+        EXPECT_EQ(status, 0) << c.path << " (-1: still waiting after 10 s, 1: another error)";
     }
     ::close(sock);
 }
