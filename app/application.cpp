@@ -45,6 +45,9 @@ bool Application::ClaimSingleInstance() {
 StartupOutcome Application::Start(const ScreenProfile& profile) {
     // A second copy reads and writes nothing: the check comes before any file is touched.
     if (!ClaimSingleInstance()) return StartupOutcome::AnotherCopyRunning;
+    // Only the one copy writes the program folder, so a temporary left there is from a write that
+    // a killed copy never finished.
+    RemoveStaleTemporaries(state_.ProgramFolder, WrittenProgramFiles());
     // The wheel's glyphs need the face; without it they fall back to a substitute, quietly.
     fontRegistered_ = services_.fonts.Register(FontPath());
     state_.Settings = LoadSettings(state_.ProgramFolder);

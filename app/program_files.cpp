@@ -90,6 +90,10 @@ std::string SaveSettings(const std::string& programFolder, const IniSettings& se
     return error.empty() ? error : path + " " + error;
 }
 
+std::vector<std::string> WrittenProgramFiles() {
+    return {SettingsFileName, OptionsFileName};
+}
+
 std::string LoadDataFiles(const std::string& programFolder, DataTables& tables) {
     const DataFile files[] = {
         {CuspLabelPlacesFileName, {std::span<int16_t>(tables.HCDATA)}},

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/tables.h"
 
@@ -18,6 +19,9 @@ struct IniSettings {
 IniSettings LoadSettings(const std::string& programFolder);
 // Writes the ten lines of TALVORIN.INI. Returns an error message or "".
 std::string SaveSettings(const std::string& programFolder, const IniSettings& settings);
+
+// The files of the program folder that the program writes (each through a temporary file).
+std::vector<std::string> WrittenProgramFiles();
 
 // Reads the eight .DAT files in their order. Returns "" on success, otherwise a message naming
 // the file and what is wrong with it (missing, unreadable, too many values, not a number).

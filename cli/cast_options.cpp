@@ -9,10 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <regex>
 #include <utility>
 
 #include "app/program_files.h"
+#include "cli/commands.h"
 #include "common/calendar.h"
 #include "dialogs/chart_data_check.h"
 #include "dialogs/option_files.h"
@@ -22,27 +24,18 @@ namespace talvorin::cli {
 
 namespace {
 
-const std::vector<std::string> CastFlags = {"helio", "declination", "now"};
-const std::vector<std::string> CastOptions = {"date",  "time",  "zone",  "lon",         "lat",
-                                              "event", "house", "helio", "declination", "option",
-                                              "now",   "clock", "folder"};
+const std::vector<std::string> CastSwitches = {"helio", "declination", "now"};
+const std::vector<std::string> CastValued = {"date",  "time",  "zone",   "lon",   "lat",
+                                             "event", "house", "option", "clock", "folder"};
 
 // A refusal of the command line, with the lines to print.
 struct Refusal {
     Refusal(std::string line) : lines{std::move(line)} {}
+    explicit Refusal(std::vector<std::string> list) : lines(std::move(list)) {}
     explicit Refusal(const MessageList& messages) {
         for (const Message& m : messages) lines.push_back(m.title + " " + m.text);
     }
     std::vector<std::string> lines;
-};
-
-// The command line's part of a cast, before the program files are read.
-struct CastRequest {
-    ChartChoices choices;
-    EnteredMoment entered;
-    std::optional<LocalDateTime> clock;  // --clock, for the running clock
-    std::vector<std::pair<int, float>> optionOverrides;
-    std::string folder;
 };
 
 bool WholeNumber(const std::string& text, int& value) {
@@ -66,7 +59,7 @@ std::optional<Refusal> ParseDate(const std::string& text, ChartDataTexts& texts)
     std::smatch m;
     static const std::regex form(R"((\d{1,4})-(\d{1,2})-(\d{1,2}))");
     if (!std::regex_match(text, m, form)) {
-        return Refusal{"--date '" + text + "' is not YYYY-MM-DD"};
+        return Refusal{"--date '" + Shown(text) + "' is not YYYY-MM-DD"};
     }
     texts.Year = m[1], texts.Month = m[2], texts.Day = m[3];
     return std::nullopt;
@@ -77,7 +70,8 @@ std::optional<Refusal> ParseDate(const std::string& text, ChartDataTexts& texts)
 std::optional<Refusal> ParseTime(const std::string& text, ChartDataTexts& texts) {
     std::smatch m;
     static const std::regex form(R"((\d{1,2}):(\d{2}))");
-    if (!std::regex_match(text, m, form)) return Refusal{"--time '" + text + "' is not HH:MM"};
+    if (!std::regex_match(text, m, form))
+        return Refusal{"--time '" + Shown(text) + "' is not HH:MM"};
     const int hour = std::stoi(m[1]);
     // The 24-hour form is the command line's own; the dialog's hour box holds 1 to 12.
     if (hour > 23) return Refusal{"--time: the hour must be 0 to 23"};
@@ -90,13 +84,12 @@ std::optional<Refusal> ParseTime(const std::string& text, ChartDataTexts& texts)
 // "74w00" / "40n43": degrees, the direction letter, minutes, into the two boxes and the
 // direction button.
 std::optional<Refusal> ParseCoordinate(const std::string& option, const std::string& text,
-                                       const char* letters, std::string& degrees,
-                                       std::string& minutes, bool& negative) {
+                                       std::string& degrees, std::string& minutes, bool& negative) {
     std::smatch m;
-    const std::regex form(std::string(R"((\d{1,3})([)") + letters + R"(])(\d{1,2}))",
-                          std::regex::icase);
-    if (!std::regex_match(text, m, form)) {
-        return Refusal{"--" + option + " '" + text + "' is not degrees, " +
+    static const std::regex longitude(R"((\d{1,3})([we])(\d{1,2}))", std::regex::icase);
+    static const std::regex latitude(R"((\d{1,3})([ns])(\d{1,2}))", std::regex::icase);
+    if (!std::regex_match(text, m, option == "lon" ? longitude : latitude)) {
+        return Refusal{"--" + option + " '" + Shown(text) + "' is not degrees, " +
                        (option == "lon" ? "w or e" : "n or s") + ", minutes (as " +
                        (option == "lon" ? "74w00" : "40n43") + ")"};
     }
@@ -110,36 +103,78 @@ std::optional<Refusal> ParseClock(const std::string& text, LocalDateTime& clock)
     std::smatch m;
     static const std::regex form(R"((\d{1,4})-(\d{1,2})-(\d{1,2})T(\d{1,2}):(\d{2}):(\d{2}))");
     if (!std::regex_match(text, m, form)) {
-        return Refusal{"--clock '" + text + "' is not YYYY-MM-DDTHH:MM:SS"};
+        return Refusal{"--clock '" + Shown(text) + "' is not YYYY-MM-DDTHH:MM:SS"};
     }
     clock = {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]),
              std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6])};
     if (!IsValidDate(clock.year, clock.month, clock.day) || clock.hour > 23 || clock.minute > 59 ||
         clock.second > 59) {
-        return Refusal{"--clock: " + text + " is not a moment of the calendar"};
+        return Refusal{"--clock: " + Shown(text) + " is not a moment of the calendar"};
     }
     return std::nullopt;
 }
 
-std::optional<Refusal> ParseOptionOverride(const std::string& text, CastRequest& request) {
+std::optional<Refusal> ParseOptionOverride(const std::string& text, CastInputs& request) {
     const auto eq = text.find('=');
     int index = 0;
     double value = 0;
     if (eq == std::string::npos || !WholeNumber(text.substr(0, eq), index) ||
         !FullNumber(text.substr(eq + 1), value)) {
-        return Refusal{"--option '" + text + "' is not N=VALUE"};
+        return Refusal{"--option '" + Shown(text) + "' is not N=VALUE"};
     }
     if (index < 1 || index > ProgramOptions::Count) {
         return Refusal{"--option: N must be 1 to " + std::to_string(ProgramOptions::Count)};
+    }
+    // The table holds single precision: a value beyond it would be stored as an infinity.
+    if (std::fabs(value) > std::numeric_limits<float>::max()) {
+        return Refusal{"--option '" + Shown(text) + "': the value is beyond single precision"};
     }
     request.optionOverrides.emplace_back(index, static_cast<float>(value));
     return std::nullopt;
 }
 
+// The dialog's refusals, each with the option and the value it is about: the window's message
+// alone does not say which of the five options was wrong.
+std::vector<std::string> NamedProblems(const std::vector<ChartDataProblem>& problems,
+                                       const Args& args) {
+    auto named = [&args](const char* option) {
+        return std::string("--") + option + " '" + Shown(args.Get(option)) + "'";
+    };
+    std::vector<std::string> lines;
+    for (const ChartDataProblem& p : problems) {
+        std::string about;
+        switch (p.field) {
+            case ChartDataField::Date:
+                about = named("date");
+                break;
+            case ChartDataField::Time:
+                about = named("time");
+                break;
+            case ChartDataField::TimeOrZone:
+                about = named("time") + ", " + named("zone");
+                break;
+            case ChartDataField::Zone:
+                about = named("zone");
+                break;
+            case ChartDataField::ZoneWithDirection:
+                about = named("zone") + " with " + named("lon");
+                break;
+            case ChartDataField::Longitude:
+                about = named("lon");
+                break;
+            case ChartDataField::Latitude:
+                about = named("lat");
+                break;
+        }
+        lines.push_back(p.message.title + " " + p.message.text + " (" + about + ")");
+    }
+    return lines;
+}
+
 // The election data from the command line. The forms of the options are the command line's own;
 // their values fill the data dialog's boxes and are checked and stored by the dialog's own code,
 // so that both refuse the same data.
-std::optional<Refusal> ParseElection(const Args& args, CastRequest& request) {
+std::optional<Refusal> ParseElection(const Args& args, CastInputs& request) {
     for (const char* required : {"date", "time", "zone", "lon", "lat"}) {
         if (!args.Has(required)) {
             return Refusal{std::string("--") + required + " is needed (or --now)"};
@@ -150,46 +185,29 @@ std::optional<Refusal> ParseElection(const Args& args, CastRequest& request) {
     if (auto r = ParseTime(args.Get("time"), texts)) return r;
     double zone = 0;
     if (!FullNumber(args.Get("zone"), zone)) {
-        return Refusal{"--zone '" + args.Get("zone") + "' is not a number of hours"};
+        return Refusal{"--zone '" + Shown(args.Get("zone")) + "' is not a number of hours"};
     }
     texts.Zone = args.Get("zone");
-    if (auto r = ParseCoordinate("lon", args.Get("lon"), "we", texts.LongDeg, texts.LongMin,
-                                 texts.West)) {
+    if (auto r =
+            ParseCoordinate("lon", args.Get("lon"), texts.LongDeg, texts.LongMin, texts.West)) {
         return r;
     }
-    if (auto r = ParseCoordinate("lat", args.Get("lat"), "ns", texts.LatDeg, texts.LatMin,
-                                 texts.South)) {
+    if (auto r = ParseCoordinate("lat", args.Get("lat"), texts.LatDeg, texts.LatMin, texts.South)) {
         return r;
     }
     texts.Event = args.Get("event");
 
     EnteredMoment& e = request.entered;
     const MessageList refused = StoreChartData(texts, request.choices.HouseSystemCode, e);
-    if (!refused.empty()) return Refusal(refused);
+    if (!refused.empty()) {
+        return Refusal{
+            NamedProblems(FindChartDataProblems(texts, request.choices.HouseSystemCode), args)};
+    }
 
     // Beyond the dialog's checks: the days that the calendar skipped in October 1582 would be
     // cast as days of the Julian calendar after its end.
     if (!IsValidDate(e.Year, e.Month, e.Day)) {
-        return Refusal{"--date: " + args.Get("date") + " is not a day of the calendar"};
-    }
-    return std::nullopt;
-}
-
-bool Listed(const std::vector<std::string>& list, const std::string& name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
-
-// The first --name on the line that the command does not know, if any.
-std::optional<std::string> UnknownOption(int argc, char** argv,
-                                         const std::vector<std::string>& known,
-                                         const std::vector<std::string>& flags) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string word = argv[i];
-        if (word.rfind("--", 0) != 0) continue;
-        const auto eq = word.find('=');
-        const std::string name = word.substr(2, eq == std::string::npos ? eq : eq - 2);
-        if (!Listed(known, name)) return name;
-        if (eq == std::string::npos && !Listed(flags, name)) ++i;  // its value follows
+        return Refusal{"--date: " + Shown(args.Get("date")) + " is not a day of the calendar"};
     }
     return std::nullopt;
 }
@@ -201,15 +219,12 @@ std::vector<std::string> Joined(std::vector<std::string> list,
 }
 
 std::optional<Refusal> ParseRequest(int argc, char** argv, const CommandOptions& own, Args& args,
-                                    CastRequest& request) {
-    const std::vector<std::string> flags = Joined(CastFlags, own.flags);
-    if (auto error = Args::Parse(argc, argv, 1, flags, args)) return Refusal{*error};
+                                    CastInputs& request) {
+    const OptionNames names{Joined(CastSwitches, own.flags), Joined(CastValued, own.valued)};
+    if (auto error = Args::Parse(argc, argv, 1, names, args)) return Refusal{*error};
+    if (args.HelpAsked()) return std::nullopt;
     if (!args.Positional().empty()) {
-        return Refusal{"unexpected word '" + args.Positional().front() + "'"};
-    }
-    const std::vector<std::string> known = Joined(Joined(CastOptions, own.flags), own.valued);
-    if (auto name = UnknownOption(argc, argv, known, flags)) {
-        return Refusal{"unknown option --" + *name};
+        return Refusal{"unexpected word '" + Shown(args.Positional().front()) + "'"};
     }
     if (own.check) {
         if (auto text = own.check(args)) return Refusal{*text};
@@ -227,6 +242,7 @@ std::optional<Refusal> ParseRequest(int argc, char** argv, const CommandOptions&
         if (auto r = ParseOptionOverride(text, request)) return r;
     }
     request.folder = args.Get("folder");
+    if (args.Has("folder") && request.folder.empty()) return Refusal{"--folder needs a folder"};
 
     if (request.choices.ClockRunning) {
         if (args.Has("clock")) {
@@ -263,23 +279,27 @@ CommandFailure Failure(int status, std::string line) {
 
 }  // namespace
 
-std::optional<CommandFailure> ReadCastInputs(int argc, char** argv, const CommandOptions& own,
-                                             CastInputs& in) {
-    CastRequest request;
-    if (auto refusal = ParseRequest(argc, argv, own, in.args, request)) {
+std::optional<CommandFailure> ParseCastLine(int argc, char** argv, const CommandOptions& own,
+                                            CastInputs& in) {
+    if (auto refusal = ParseRequest(argc, argv, own, in.args, in)) {
         return CommandFailure{ExitRefused, refusal->lines};
     }
-    in.choices = request.choices;
-    in.entered = request.entered;
-    in.folder = request.folder.empty() ? ExecutableFolder() : request.folder;
+    if (in.args.HelpAsked()) return CommandFailure{ExitDone, {}, true};
+    return std::nullopt;
+}
+
+std::optional<CommandFailure> ReadCastInputs(int argc, char** argv, const CommandOptions& own,
+                                             CastInputs& in) {
+    if (auto failure = ParseCastLine(argc, argv, own, in)) return failure;
+    if (in.folder.empty()) in.folder = ExecutableFolder();
     if (std::string error = LoadProgramOptions(in.folder, in.options); !error.empty()) {
         return Failure(ExitFileProblem, error);
     }
-    for (auto [index, value] : request.optionOverrides) in.options[index] = value;
+    for (auto [index, value] : in.optionOverrides) in.options[index] = value;
     if (std::string error = LoadDataFiles(in.folder, in.tables); !error.empty()) {
         return Failure(ExitFileProblem, error);
     }
-    in.now = request.clock.value_or(SystemLocalTime());
+    in.now = in.clock.value_or(SystemLocalTime());
     return std::nullopt;
 }
 
@@ -290,8 +310,11 @@ std::optional<CommandFailure> CastInputsChart(const CastInputs& in, ChartState& 
 }
 
 int Report(const char* command, const CommandFailure& failure) {
+    if (failure.help) return PrintCommandHelp(command);
     for (const std::string& line : failure.lines) {
-        std::fprintf(stderr, "talvorin-cli %s: %s\n", command, line.c_str());
+        // Paths and values in a line came from the command line; each line stays one line.
+        std::fprintf(stderr, "talvorin-cli %s: %s\n", command,
+                     Shown(line, std::string::npos).c_str());
     }
     return failure.status;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/args.h"
@@ -24,6 +25,7 @@ constexpr int ExitDone = 0, ExitFileProblem = 1, ExitRefused = 2;
 struct CommandFailure {
     int status = ExitRefused;
     std::vector<std::string> lines;
+    bool help = false;  // --help was asked for: the command's help is printed, status 0
 };
 
 // A command's own options beside the shared ones.
@@ -39,14 +41,21 @@ struct CastInputs {
     Args args;  // the whole line, for the command's own options
     ChartChoices choices;
     EnteredMoment entered;
-    std::string folder;      // --folder, or the folder of the executable
-    ProgramOptions options;  // OPTIONS.OPT with the --option overrides
-    DataTables tables;       // the eight data files
+    std::string folder;  // --folder, or the folder of the executable
+    std::vector<std::pair<int, float>> optionOverrides;  // --option N=VALUE, in order
+    std::optional<LocalDateTime> clock;                  // --clock, for the running clock
+    ProgramOptions options;                              // OPTIONS.OPT with the --option overrides
+    DataTables tables;                                   // the eight data files
     RegionalSettings regional;
     LocalDateTime now;  // --clock, or the system's local time
 
     CastContext Context() const { return {options, regional, tables, now, folder}; }
 };
+
+// Reads the command line alone into `in` (choices, election data, folder, overrides, clock):
+// refused, ExitRefused with the reason; --help, a failure whose `help` is set.
+std::optional<CommandFailure> ParseCastLine(int argc, char** argv, const CommandOptions& own,
+                                            CastInputs& in);
 
 // Reads the command line (refused: ExitRefused) and loads OPTIONS.OPT and the data files (a
 // missing or damaged one: ExitFileProblem, naming it).

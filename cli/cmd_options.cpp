@@ -16,18 +16,27 @@ namespace talvorin::cli {
 
 namespace {
 
-// Parses the command's --name value options; returns 0 when they are good, else the exit status.
-int ParseOptions(int argc, char** argv, Args& args) {
-    if (auto error = Args::Parse(argc, argv, 1, {}, args)) {
+// Parses the command's --name value options; returns -1 when they are good (or 0 once the help
+// was printed), else the exit status.
+int ParseOptions(int argc, char** argv, const OptionNames& names, Args& args) {
+    if (auto error = Args::Parse(argc, argv, 1, names, args)) {
         std::fprintf(stderr, "talvorin-cli %s: %s\n", argv[0], error->c_str());
         return 2;
     }
+    if (args.HelpAsked()) return PrintCommandHelp(argv[0]);
     if (!args.Positional().empty()) {
         std::fprintf(stderr, "talvorin-cli %s: unexpected word '%s'\n", argv[0],
-                     args.Positional().front().c_str());
+                     Shown(args.Positional().front()).c_str());
         return 2;
     }
-    return 0;
+    for (const std::string& name : names.valued) {
+        if (args.Has(name) && args.Get(name).empty()) {
+            std::fprintf(stderr, "talvorin-cli %s: --%s needs a name, not an empty word\n", argv[0],
+                         name.c_str());
+            return 2;
+        }
+    }
+    return -1;
 }
 
 // The shortest text that reads back as the same single-precision value.
@@ -46,11 +55,11 @@ void PrintTable(const std::array<float, N>& values) {
 
 int RunOptions(int argc, char** argv) {
     Args args;
-    if (int status = ParseOptions(argc, argv, args)) return status;
+    if (int status = ParseOptions(argc, argv, {{}, {"folder"}}, args); status >= 0) return status;
     ProgramOptions options;
     std::string error = LoadProgramOptions(args.Get("folder", ProgramFolder()), options);
     if (!error.empty()) {
-        std::fprintf(stderr, "talvorin-cli options: %s\n", error.c_str());
+        std::fprintf(stderr, "talvorin-cli options: %s\n", Shown(error, std::string::npos).c_str());
         return 1;
     }
     PrintTable(options.value);
@@ -59,13 +68,15 @@ int RunOptions(int argc, char** argv) {
 
 int RunOrbs(int argc, char** argv) {
     Args args;
-    if (int status = ParseOptions(argc, argv, args)) return status;
+    if (int status = ParseOptions(argc, argv, {{}, {"folder", "file"}}, args); status >= 0) {
+        return status;
+    }
     std::string path =
         args.Get("file", JoinPath(args.Get("folder", ProgramFolder()), NatalOrbFileName));
     OrbTable orbs;
     std::string error = ReadOrbFile(path, orbs);
     if (!error.empty()) {
-        std::fprintf(stderr, "talvorin-cli orbs: %s\n", error.c_str());
+        std::fprintf(stderr, "talvorin-cli orbs: %s\n", Shown(error, std::string::npos).c_str());
         return 1;
     }
     PrintTable(orbs.value);

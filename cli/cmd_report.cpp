@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/args.h"
 #include "cli/cast_options.h"
 #include "cli/commands.h"
 #include "common/program_file_names.h"
@@ -16,6 +17,7 @@
 namespace talvorin::cli {
 
 int RunReport(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "--help") return PrintCommandHelp("report");
     if (argc < 2 || argv[1][0] == '-') {
         return Report("report", {ExitRefused,
                                  {"name the report: basics, almutens, other or "
@@ -24,7 +26,7 @@ int RunReport(int argc, char** argv) {
     const std::string name = argv[1];
     const ReportDefinition* definition = FindReport(name);
     if (definition == nullptr) {
-        return Report("report", {ExitRefused, {"no report named \"" + name + "\""}});
+        return Report("report", {ExitRefused, {"no report named \"" + Shown(name) + "\""}});
     }
     CastInputs in;
     if (auto failure = ReadCastInputs(argc - 1, argv + 1, {}, in))
@@ -35,8 +37,7 @@ int RunReport(int argc, char** argv) {
     const std::string orbFile =
         chart.CurrentOrbFile.empty() ? JoinPath(in.folder, NatalOrbFileName) : chart.CurrentOrbFile;
     if (std::string error = ReadOrbFile(orbFile, orbs); !error.empty()) {
-        std::fprintf(stderr, "talvorin-cli report: %s\n", error.c_str());
-        return ExitFileProblem;
+        return Report("report", {ExitFileProblem, {error}});
     }
     DataBuffers buffers;
     ReportWriter out(buffers, [](const Message& m) {

@@ -1,9 +1,11 @@
 // talvorin-cli wheel and aspects: cast one chart and draw its wheel to a PNG, PDF or SVG file, or
 // print the aspect window's list.
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/screen_profile.h"
 #include "cli/args.h"
@@ -38,6 +40,20 @@ bool EndsWith(const std::string& text, const std::string& tail) {
            text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// One side of --size: digits only, read without wrapping around (4294968320 is not 1024).
+bool ParseSide(std::string_view text, int& side) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+    return error == std::errc{} && end == text.data() + text.size() && !text.empty() &&
+           text.front() != '-' && side >= 100 && side <= 10000;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    const std::string_view view(text);
+    return ParseSide(view.substr(0, x), width) && ParseSide(view.substr(x + 1), height);
+}
+
 std::optional<std::string> ParsePicture(const Args& args, WheelPicture& picture) {
     picture.out = args.Get("out");
     for (char c : picture.out) {
@@ -47,16 +63,8 @@ std::optional<std::string> ParsePicture(const Args& args, WheelPicture& picture)
         !EndsWith(picture.lowerOut, ".svg")) {
         return std::string("--out FILE.png, FILE.pdf or FILE.svg is needed");
     }
-    if (args.Has("size")) {
-        char x = 0;
-        char tail = 0;
-        int& width = picture.width;
-        int& height = picture.height;
-        if (std::sscanf(args.Get("size").c_str(), "%d%c%d%c", &width, &x, &height, &tail) != 3 ||
-            (x != 'x' && x != 'X') || width < 100 || height < 100 || width > 10000 ||
-            height > 10000) {
-            return std::string("--size must be WxH, 100 to 10000 each");
-        }
+    if (args.Has("size") && !ParseSize(args.Get("size"), picture.width, picture.height)) {
+        return "--size '" + Shown(args.Get("size")) + "' must be WxH, 100 to 10000 each";
     }
     return std::nullopt;
 }
@@ -78,10 +86,12 @@ int RunWheel(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QGuiApplication app(qtArgc, qtArgv);
-    if (!RegisterApplicationFont(JoinPath(in.folder, GlyphFontFileName))) {
-        std::fprintf(stderr, "talvorin-cli wheel: cannot load the glyph font %s\n",
-                     GlyphFontFileName);
-        return ExitFileProblem;
+    const std::string fontPath = JoinPath(in.folder, GlyphFontFileName);
+    if (!RegisterApplicationFont(fontPath)) {
+        const FileText font = ReadWholeFile(fontPath, 32u << 20);
+        return Report("wheel", {ExitFileProblem,
+                                {"cannot load the glyph font " + fontPath + " " +
+                                 (font.ok() ? std::string("(not a font)") : font.error)}});
     }
     WheelState wheel = CopyWheelState(chart);
     WheelContext context{chart, wheel, in.options, in.tables};
@@ -90,19 +100,15 @@ int RunWheel(int argc, char** argv) {
     context.areaWidth = width;
     context.areaHeight = height;
     auto draw = [&](Surface& surface) { PaintChart(surface, context); };
-    bool written = false;
+    std::string error;
     if (EndsWith(picture.lowerOut, ".pdf")) {
-        written = RenderToPdf(picture.out, width, height, draw);
+        error = RenderToPdf(picture.out, width, height, draw);
     } else if (EndsWith(picture.lowerOut, ".svg")) {
-        written = RenderToSvg(picture.out, width, height, chart.CaptionLines[1], draw);
+        error = RenderToSvg(picture.out, width, height, chart.CaptionLines[1], draw);
     } else {
-        written =
-            RenderToImage(width, height, draw).save(QString::fromStdString(picture.out), "PNG");
+        error = SavePng(RenderToImage(width, height, draw), picture.out);
     }
-    if (!written) {
-        std::fprintf(stderr, "talvorin-cli wheel: cannot write %s\n", picture.out.c_str());
-        return ExitFileProblem;
-    }
+    if (!error.empty()) return Report("wheel", {ExitFileProblem, {picture.out + " " + error}});
     return ExitDone;
 #else
     std::fprintf(stderr, "talvorin-cli wheel: built without Qt, no drawing\n");
@@ -119,8 +125,7 @@ int RunAspects(int argc, char** argv) {
     const std::string orbFile =
         chart.CurrentOrbFile.empty() ? JoinPath(in.folder, NatalOrbFileName) : chart.CurrentOrbFile;
     if (std::string error = ReadOrbFile(orbFile, orbs); !error.empty()) {
-        std::fprintf(stderr, "talvorin-cli aspects: %s\n", error.c_str());
-        return ExitFileProblem;
+        return Report("aspects", {ExitFileProblem, {error}});
     }
     bool helio = chart.HelioChart && !chart.DeclinationChart;
     AspectList list = BuildAspectList(CopyWheelState(chart).WheelLongitude, chart.BodyDeclination,

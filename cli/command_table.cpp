@@ -1,8 +1,10 @@
 // The table of built commands, in the order --help lists them.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "cli/args.h"
 #include "cli/commands.h"
 #include "engine/house_systems.h"
 
@@ -57,7 +59,27 @@ const Command kCommands[] = {
 };
 const int kCommandCount = sizeof kCommands / sizeof kCommands[0];
 
-int RunVersion(int, char**) {
+int PrintCommandHelp(const char* name) {
+    for (int i = 0; i < kCommandCount; ++i) {
+        if (std::strcmp(kCommands[i].name, name) != 0) continue;
+        std::printf("talvorin-cli %s - %s\n\n%s", kCommands[i].name, kCommands[i].synopsis,
+                    kCommands[i].help);
+    }
+    return 0;
+}
+
+int RunVersion(int argc, char** argv) {
+    Args args;
+    if (auto error = Args::Parse(argc, argv, 1, {}, args)) {
+        std::fprintf(stderr, "talvorin-cli version: %s\n", error->c_str());
+        return 2;
+    }
+    if (args.HelpAsked()) return PrintCommandHelp("version");
+    if (!args.Positional().empty()) {
+        std::fprintf(stderr, "talvorin-cli version: unexpected word '%s'\n",
+                     Shown(args.Positional().front()).c_str());
+        return 2;
+    }
     std::printf("TALVORIN Version 2.30\n");
     return 0;
 }

@@ -15,6 +15,9 @@ struct Command {
 extern const Command kCommands[];
 extern const int kCommandCount;
 
+// Prints the help of the command named `name` on standard output; returns 0.
+int PrintCommandHelp(const char* name);
+
 // One function per command, each defined in its own cmd_NAME.cpp.
 int RunVersion(int argc, char** argv);
 int RunCast(int argc, char** argv);     // cmd_cast.cpp

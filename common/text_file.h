@@ -16,15 +16,26 @@ struct FileText {
     bool ok() const { return error.empty(); }
 };
 
-// Reads the whole file; refuses files larger than maxBytes (error "is larger than N bytes").
+// Reads the whole file; refuses files larger than maxBytes (error "is larger than N bytes") and
+// anything that is not a regular file (a folder, pipe, socket or device), without waiting on it.
 FileText ReadWholeFile(const std::string& path, std::size_t maxBytes = 64u << 20);
 
 // Splits a text into lines at CR LF, LF or a lone CR; a final line end adds no empty line.
 std::vector<std::string> SplitLines(const std::string& text);
 
-// Writes content to path through a temporary file and a rename. Returns the error text, or an
-// empty string on success.
+// The temporary files of WriteFileAtomically are named "NAME.tmp" and random letters, created
+// anew beside the target.
+inline constexpr const char* TemporaryMarker = ".tmp";
+inline constexpr std::size_t TemporarySuffixLength = 8;
+
+// Writes content to path through a new temporary file that replaces the target only after a
+// checked write, sync and close. Returns the error text with its cause ("cannot be written (No
+// space left on device)"), or an empty string on success; on failure the target is untouched.
 std::string WriteFileAtomically(const std::string& path, const std::string& content);
+
+// Removes the temporaries that a write cut off (a killed process) left beside the given files of
+// `folder`: entries named "NAME.tmp..." for each NAME. Returns how many were removed.
+int RemoveStaleTemporaries(const std::string& folder, const std::vector<std::string>& names);
 
 // The program folder joined with a file name ("folder/NAME").
 std::string JoinPath(const std::string& folder, const std::string& name);

@@ -120,11 +120,13 @@ namespace {
 
 using TextField = std::string ChartDataTexts::*;
 
-// One check of the typed data: whether it failed, its message and the box to correct.
+// One check of the typed data: whether it failed, its message, the field it names on the command
+// line and the box to correct in the dialog.
 struct FieldCheck {
     bool failed;
     const Message* message;
-    TextField field;
+    ChartDataField field;
+    TextField box;
 };
 
 // The first box of the list whose text is empty, or null.
@@ -136,46 +138,56 @@ TextField FirstEmpty(const ChartDataTexts& t, std::initializer_list<TextField> f
 }
 
 std::vector<FieldCheck> RunChecks(const ChartDataTexts& t, char houseSystemCode) {
+    using F = ChartDataField;
+    using T = ChartDataTexts;
     const FieldValues v = ValuesOf(t);
     const bool latitudeLimited = !HouseSystemRowOf(houseSystemCode).castsAbove66;
-    using T = ChartDataTexts;
     const TextField zeroDate = v.month == 0 ? &T::Month : v.day == 0 ? &T::Day : &T::Year;
     const TextField wrongDay = v.month > 12 ? &T::Month : v.year > 2099 ? &T::Year : &T::Day;
     return {
-        {v.month == 0 || v.day == 0 || v.year == 0, &ElectionDataError, zeroDate},
-        {AnyEmpty({&t.Month, &t.Day, &t.Year}), &ElectionDataError,
+        {v.month == 0 || v.day == 0 || v.year == 0, &ElectionDataError, F::Date, zeroDate},
+        {AnyEmpty({&t.Month, &t.Day, &t.Year}), &ElectionDataError, F::Date,
          FirstEmpty(t, {&T::Month, &T::Day, &T::Year})},
-        {AnyEmpty({&t.Hour, &t.Minute, &t.Zone}), &ElectionDataError,
+        {AnyEmpty({&t.Hour, &t.Minute, &t.Zone}), &ElectionDataError, F::TimeOrZone,
          FirstEmpty(t, {&T::Hour, &T::Minute, &T::Zone})},
-        {AnyEmpty({&t.LongDeg, &t.LongMin}), &ElectionDataError,
+        {AnyEmpty({&t.LongDeg, &t.LongMin}), &ElectionDataError, F::Longitude,
          FirstEmpty(t, {&T::LongDeg, &T::LongMin})},
-        {AnyEmpty({&t.LatDeg, &t.LatMin}), &ElectionDataError,
+        {AnyEmpty({&t.LatDeg, &t.LatMin}), &ElectionDataError, F::Latitude,
          FirstEmpty(t, {&T::LatDeg, &T::LatMin})},
-        {v.zone < -2 && t.West, &ElectionDataError, &T::Zone},
-        {latitudeLimited && LatitudeAboveLimit(v), &LatitudeTooHigh, &T::LatDeg},
-        {DayOutOfRange(v), &ElectionDataError, wrongDay},
-        {v.hour > 12 || v.minute > 59, &ElectionDataError, v.hour > 12 ? &T::Hour : &T::Minute},
-        {ZoneOutOfRange(t.Zone, v.zone), &ElectionDataError, &T::Zone},
-        {v.longDeg > 180 || v.longMin > 59, &ElectionDataError,
+        {v.zone < -2 && t.West, &ElectionDataError, F::ZoneWithDirection, &T::Zone},
+        {latitudeLimited && LatitudeAboveLimit(v), &LatitudeTooHigh, F::Latitude, &T::LatDeg},
+        {DayOutOfRange(v), &ElectionDataError, F::Date, wrongDay},
+        {v.hour > 12 || v.minute > 59, &ElectionDataError, F::Time,
+         v.hour > 12 ? &T::Hour : &T::Minute},
+        {ZoneOutOfRange(t.Zone, v.zone), &ElectionDataError, F::Zone, &T::Zone},
+        {v.longDeg > 180 || v.longMin > 59, &ElectionDataError, F::Longitude,
          v.longDeg > 180 ? &T::LongDeg : &T::LongMin},
-        {v.latMin > 59 || LatitudeBeyondPole(v), &ElectionDataError,
+        {v.latMin > 59 || LatitudeBeyondPole(v), &ElectionDataError, F::Latitude,
          v.latMin > 59 ? &T::LatMin : &T::LatDeg},
     };
 }
 
 }  // namespace
 
+std::vector<ChartDataProblem> FindChartDataProblems(const ChartDataTexts& t, char houseSystemCode) {
+    std::vector<ChartDataProblem> problems;
+    for (const FieldCheck& check : RunChecks(t, houseSystemCode)) {
+        if (check.failed) problems.push_back({*check.message, check.field});
+    }
+    return problems;
+}
+
 MessageList CheckChartData(const ChartDataTexts& t, char houseSystemCode) {
     MessageList messages;
-    for (const FieldCheck& check : RunChecks(t, houseSystemCode)) {
-        if (check.failed) messages.push_back(*check.message);
+    for (const ChartDataProblem& p : FindChartDataProblems(t, houseSystemCode)) {
+        messages.push_back(p.message);
     }
     return messages;
 }
 
 std::string ChartDataTexts::*FirstFailedField(const ChartDataTexts& t, char houseSystemCode) {
     for (const FieldCheck& check : RunChecks(t, houseSystemCode)) {
-        if (check.failed) return check.field;
+        if (check.failed) return check.box;
     }
     return nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/message.h"
 #include "common/regional.h"
@@ -37,6 +38,16 @@ ChartDataTexts TextsOfEnteredMoment(const EnteredMoment& entered);
 MessageList CheckChartData(const ChartDataTexts& texts, char houseSystemCode);
 // The box of the first failed check (the one to correct first), or null when every check passed.
 std::string ChartDataTexts::*FirstFailedField(const ChartDataTexts& texts, char houseSystemCode);
+
+// The group of fields a failed check is about, for a caller that names it (the command line).
+enum class ChartDataField { Date, Time, TimeOrZone, Zone, ZoneWithDirection, Longitude, Latitude };
+struct ChartDataProblem {
+    Message message;
+    ChartDataField field;
+};
+// The same checks with the field group of each failure.
+std::vector<ChartDataProblem> FindChartDataProblems(const ChartDataTexts& texts,
+                                                    char houseSystemCode);
 
 // Checks, then stores into `entered` only when every check passed. Returns the check messages.
 MessageList StoreChartData(const ChartDataTexts& texts, char houseSystemCode,

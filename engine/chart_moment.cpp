@@ -30,6 +30,27 @@ bool LatitudeTooHigh(double degrees, double minutes, char houseSystemCode) {
     return degrees > 66 || (degrees == 66 && minutes > 0);
 }
 
+// The home place's bounds are those of the data dialog, whose boxes take digits only: the values
+// are read as stored (single precision), so a number too large for it arrives as an infinity and
+// is refused here rather than cast.
+bool ZoneIsPlace(float zone) {
+    return std::isfinite(zone) && zone >= -13 && zone <= 12;
+}
+
+bool DegreesAndMinutes(float degrees, float minutes, float largestDegrees) {
+    return std::isfinite(degrees) && std::isfinite(minutes) && degrees >= 0 &&
+           degrees <= largestDegrees && minutes >= 0 && minutes <= 59;
+}
+
+bool LongitudeIsPlace(float degrees, float minutes) {
+    return DegreesAndMinutes(degrees, minutes, 180);
+}
+
+// Up to the pole and not beyond it, whatever the house system.
+bool LatitudeIsPlace(float degrees, float minutes) {
+    return DegreesAndMinutes(degrees, minutes, 90) && !(degrees == 90 && minutes > 0);
+}
+
 }  // namespace
 
 std::string DateTextOf(int month, int day, int year, const RegionalSettings& regional) {
@@ -91,13 +112,17 @@ MessageList CheckHomePlace(const ProgramOptions& options, char houseSystemCode) 
                         options[OptionName::HomeLatitudeMinutes], houseSystemCode)) {
         messages.push_back(Warning(LatitudeTooHighText));
     }
-    if (options[OptionName::HomeZone] < -13 || options[OptionName::HomeZone] > 12)
+    if (!ZoneIsPlace(options[OptionName::HomeZone])) {
         messages.push_back(Warning(NatalInputErrorText));
-    if (options[OptionName::HomeLongitudeDegrees] > 180 ||
-        options[OptionName::HomeLongitudeMinutes] > 59)
+    }
+    if (!LongitudeIsPlace(options[OptionName::HomeLongitudeDegrees],
+                          options[OptionName::HomeLongitudeMinutes])) {
         messages.push_back(Warning(NatalInputErrorText));
-    if (options[OptionName::HomeLatitudeMinutes] > 59)
+    }
+    if (!LatitudeIsPlace(options[OptionName::HomeLatitudeDegrees],
+                         options[OptionName::HomeLatitudeMinutes])) {
         messages.push_back(Warning(NatalInputErrorText));
+    }
     return messages;
 }
 

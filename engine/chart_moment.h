@@ -24,7 +24,9 @@ ChartMoment MomentFromClock(const LocalDateTime& now, const ProgramOptions& opti
 
 // The home-place checks of the running clock: one message per failing group (title "Warning!",
 // information icon); empty when the place can be cast. A system that casts above 66 degrees
-// takes any latitude.
+// takes any latitude up to the pole. The groups are the zone, the longitude and the latitude,
+// each held to the data dialog's bounds (degrees and minutes not negative, nothing infinite or
+// not a number).
 MessageList CheckHomePlace(const ProgramOptions& options, char houseSystemCode);
 
 // The election data's latitude beyond 66 deg 00' under a system that does not cast there,

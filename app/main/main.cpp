@@ -32,9 +32,18 @@ int main(int argc, char** argv) {
     MainWindow window(app);
     messages.SetParent(&window);
     fileDialogs.SetParent(&window);
-    // A shutdown or logout closes the window like its close box: the settings are written. A
-    // request that comes during start-up is handled when the event loop begins.
-    WhenTerminationRequested(&window, [&window] { window.close(); });
-    if (!window.Load()) return 1;
+    // A shutdown or logout closes the window like its close box: the settings are written. It
+    // ends the program in every state: an open message box or dialog (the second copy's warning,
+    // a damaged file's message) is dismissed first, and no further box is shown.
+    bool ending = false;
+    WhenTerminationRequested(&window, [&] {
+        ending = true;
+        messages.StopShowing();
+        DismissModalWindows();
+        window.EndOnRequest();
+    });
+    const bool loaded = window.Load();
+    if (ending) return 0;
+    if (!loaded) return 1;
     return qapp.exec();
 }

@@ -228,7 +228,7 @@ bool MainWindow::Load() {
     show();
     Timer1.start();
     busy.reset();
-    if (app_.state().Options[OptionName::TitleAtStart] == 1) {
+    if (app_.state().Options[OptionName::TitleAtStart] == 1 && !ending_) {
         TITLE title(this);
         runModal_(title);
     }
@@ -285,6 +285,11 @@ void MainWindow::RecastAndRepaint() {
     app_.Cast();
     RefreshWheelState();
     Repaint();
+}
+
+void MainWindow::EndOnRequest() {
+    ending_ = true;
+    close();
 }
 
 void MainWindow::ExitProgram() {

@@ -36,6 +36,9 @@ class MainWindow : public QMainWindow {
     // The start-up sequence. False when the program must end (a second copy, or a program file
     // that cannot be read): the message was shown and nothing was written.
     bool Load();
+    // The system asks the program to end (shutdown, logout): the window closes as by its close
+    // box, and a start-up still running shows nothing more.
+    void EndOnRequest();
     // The screen profile of the screen the window is on.
     ScreenProfile ScreenProfileOfScreen() const;
 
@@ -99,6 +102,7 @@ class MainWindow : public QMainWindow {
     AspectWindowHost aspects_;
     DataWindowHost dataWindow_;
     QFont savedFont_;
+    bool ending_ = false;  // the system asked the program to end
 };
 
 }  // namespace talvorin

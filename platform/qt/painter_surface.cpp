@@ -1,5 +1,6 @@
 #include "platform/qt/painter_surface.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -11,6 +12,7 @@
 #include <cmath>
 
 #include "common/program_file_names.h"
+#include "common/text_file.h"
 
 namespace talvorin {
 
@@ -133,8 +135,17 @@ void PainterSurface::SetFont(const std::string& face, double points, bool bold, 
     painter_.setFont(font_);
 }
 
+int AddApplicationFontFile(const std::string& path) {
+    // Read by the program's own reader: a pipe in the font's place is refused, not waited on.
+    constexpr std::size_t MaxFontBytes = 32u << 20;
+    const FileText file = ReadWholeFile(path, MaxFontBytes);
+    if (!file.ok()) return -1;
+    return QFontDatabase::addApplicationFontFromData(
+        QByteArray(file.content.data(), static_cast<qsizetype>(file.content.size())));
+}
+
 bool RegisterApplicationFont(const std::string& path) {
-    return QFontDatabase::addApplicationFont(QString::fromStdString(path)) >= 0;
+    return AddApplicationFontFile(path) >= 0;
 }
 
 QImage RenderToImage(int width, int height, const std::function<void(Surface&)>& draw) {
@@ -147,37 +158,56 @@ QImage RenderToImage(int width, int height, const std::function<void(Surface&)>&
     return image;
 }
 
-bool RenderToPdf(const std::string& path, int width, int height,
-                 const std::function<void(Surface&)>& draw) {
-    QPdfWriter writer(QString::fromStdString(path));
-    writer.setResolution(96);
-    writer.setPageSize(QPageSize(QSizeF(width * 0.75, height * 0.75), QPageSize::Point));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setCreator("TALVORIN");
-    QPainter painter;
-    if (!painter.begin(&writer)) return false;
-    PainterSurface surface(painter, QRectF(0, 0, width, height));
-    draw(surface);
-    return painter.end();
+std::string SavePng(const QImage& image, const std::string& path) {
+    // Encoded in memory and written by the program's own atomic writer: a failed write leaves an
+    // earlier file as it was, and the error names its cause.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return "cannot be written (the image was not encoded)";
+    return WriteFileAtomically(path, png.toStdString());
 }
 
-bool RenderToSvg(const std::string& path, int width, int height, const std::string& title,
-                 const std::function<void(Surface&)>& draw) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    generator.setSize(QSize(width, height));
-    generator.setViewBox(QRect(0, 0, width, height));
-    generator.setResolution(96);
-    generator.setTitle(QString::fromStdString(title));
-    generator.setDescription("Chart wheel drawn by TALVORIN");
-    QPainter painter;
-    if (!painter.begin(&generator)) return false;
-    PainterSurface surface(painter, QRectF(0, 0, width, height));
-    draw(surface);
-    if (!painter.end()) return false;
-    return file.commit();
+std::string RenderToPdf(const std::string& path, int width, int height,
+                        const std::function<void(Surface&)>& draw) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(96);
+        writer.setPageSize(QPageSize(QSizeF(width * 0.75, height * 0.75), QPageSize::Point));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setCreator("TALVORIN");
+        QPainter painter;
+        if (!painter.begin(&writer)) return "cannot be written (the PDF could not be started)";
+        PainterSurface surface(painter, QRectF(0, 0, width, height));
+        draw(surface);
+        if (!painter.end()) return "cannot be written (the PDF could not be finished)";
+    }
+    return WriteFileAtomically(path, pdf.toStdString());
+}
+
+std::string RenderToSvg(const std::string& path, int width, int height, const std::string& title,
+                        const std::function<void(Surface&)>& draw) {
+    QByteArray svg;
+    {
+        QBuffer buffer(&svg);
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize(QSize(width, height));
+        generator.setViewBox(QRect(0, 0, width, height));
+        generator.setResolution(96);
+        generator.setTitle(QString::fromStdString(title));
+        generator.setDescription("Chart wheel drawn by TALVORIN");
+        QPainter painter;
+        if (!painter.begin(&generator)) return "cannot be written (the SVG could not be started)";
+        PainterSurface surface(painter, QRectF(0, 0, width, height));
+        draw(surface);
+        if (!painter.end()) return "cannot be written (the SVG could not be finished)";
+    }
+    return WriteFileAtomically(path, svg.toStdString());
 }
 
 }  // namespace talvorin

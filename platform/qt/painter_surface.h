@@ -58,18 +58,24 @@ class PainterSurface : public Surface {
     bool transparent_ = true;
 };
 
-// Registers a font file with the application's font database for the run; false on failure.
+// Registers a font file with the application's font database for the run; false on failure (a
+// missing file, or anything that is not a regular file).
 bool RegisterApplicationFont(const std::string& path);
+// The same, returning the font database's id of the font, or -1.
+int AddApplicationFontFile(const std::string& path);
 
 // Draws into a new width x height image (white before the drawing clears it).
 QImage RenderToImage(int width, int height, const std::function<void(Surface&)>& draw);
-// Writes a one-page PDF of width x height pixels at 96 dots per inch; false when the file cannot
-// be written.
-bool RenderToPdf(const std::string& path, int width, int height,
-                 const std::function<void(Surface&)>& draw);
-// Writes an SVG picture of width x height pixels, every text a text element in its own face;
-// false when the file cannot be written (an unfinished file is not left in its place).
-bool RenderToSvg(const std::string& path, int width, int height, const std::string& title,
-                 const std::function<void(Surface&)>& draw);
+// Writes the image as a PNG file through a temporary file that replaces `path` only when the
+// whole file was written (WriteFileAtomically). Returns "" or the error with its cause.
+std::string SavePng(const QImage& image, const std::string& path);
+// Writes a one-page PDF of width x height pixels at 96 dots per inch the same way. Returns "" or
+// the error with its cause.
+std::string RenderToPdf(const std::string& path, int width, int height,
+                        const std::function<void(Surface&)>& draw);
+// Writes an SVG picture of width x height pixels, every text a text element in its own face, the
+// same way. Returns "" or the error with its cause.
+std::string RenderToSvg(const std::string& path, int width, int height, const std::string& title,
+                        const std::function<void(Surface&)>& draw);
 
 }  // namespace talvorin

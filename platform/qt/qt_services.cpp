@@ -1,12 +1,19 @@
 #include "platform/qt/qt_services.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include "platform/qt/painter_surface.h"
 #include "platform/regional_format.h"
 
 namespace talvorin {
@@ -34,12 +41,17 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
 }  // namespace
 
 void QtMessages::Show(const Message& message) {
+    if (stopped_) {
+        std::fprintf(stderr, "%s %s\n", message.title.c_str(), message.text.c_str());
+        return;
+    }
     QMessageBox box(IconOf(message.icon), Q(message.title), Q(message.text), QMessageBox::Ok,
                     parent_);
     box.exec();
 }
 
 Messages::Answer QtMessages::AskYesNoCancel(const Message& message, int defaultButton) {
+    if (stopped_) return Answer::Cancel;
     QMessageBox box(IconOf(message.icon), Q(message.title), Q(message.text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
     box.setDefaultButton(defaultButton == 2   ? QMessageBox::No
@@ -72,7 +84,7 @@ std::optional<std::string> QtFileDialogs::SaveFileName(const std::string& title,
 }
 
 bool QtFonts::Register(const std::string& path) {
-    const int id = QFontDatabase::addApplicationFont(Q(path));
+    const int id = AddApplicationFontFile(path);
     if (id < 0) return false;
     ids_[path] = id;
     return true;
@@ -117,8 +129,14 @@ LocalDateTime QtClock::Now() const {
 }
 
 std::string QtSingleInstance::DefaultLockPath() {
+    // The lock belongs to the user's session, not to the program folder: a folder shared by
+    // several users, or one that is read-only, must not let one user's copy stop another's.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::tempPath();
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        // A folder of this user's own in the temporary folder, readable by no one else.
+        folder = QDir(QDir::tempPath()).filePath(QStringLiteral("talvorin-%1").arg(::getuid()));
+        ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    }
     return QDir(folder).filePath("talvorin.lock").toStdString();
 }
 

@@ -21,9 +21,13 @@ class QtMessages : public Messages {
 
     void Show(const Message& message) override;
     Answer AskYesNoCancel(const Message& message, int defaultButton) override;
+    // From now on no box is shown: the program is ending on the system's request, and a box
+    // would hold it up. Messages go to standard error; questions are answered Cancel.
+    void StopShowing() { stopped_ = true; }
 
   private:
     QPointer<QWidget> parent_;
+    bool stopped_ = false;
 };
 
 class QtFileDialogs : public FileDialogs {

@@ -2,7 +2,11 @@
 
 #include <sys/socket.h>
 #include <unistd.h>
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QSocketNotifier>
+#include <QWidget>
 #include <csignal>
 
 namespace talvorin {
@@ -36,6 +40,20 @@ void WhenTerminationRequested(QObject* context, std::function<void()> onRequest)
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
+}
+
+void DismissModalWindows() {
+    // Each pass closes the innermost window; one that will not go is not tried again.
+    QList<QPointer<QWidget>> tried;
+    while (QWidget* window = QApplication::activeModalWidget()) {
+        if (tried.contains(window)) break;
+        tried.append(window);
+        if (auto* dialog = qobject_cast<QDialog*>(window)) {
+            dialog->done(QDialog::Rejected);
+        } else {
+            window->hide();
+        }
+    }
 }
 
 }  // namespace talvorin

@@ -12,4 +12,9 @@ namespace talvorin {
 // process; a second call replaces the callback.
 void WhenTerminationRequested(QObject* context, std::function<void()> onRequest);
 
+// Closes every modal window that is open (message boxes, dialogs), innermost first, each answered
+// as its Cancel or close box would answer it, so that the code waiting on it goes on and the
+// program can end. A request to end must not wait for a user who is not there.
+void DismissModalWindows();
+
 }  // namespace talvorin

@@ -1,6 +1,12 @@
 #include "app/qt/main_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <thread>
 
 #include <unistd.h>
 #include <QAction>
@@ -466,6 +472,85 @@ TEST(MainWindow, AProgramFileThatCannotBeReadEndsStartUpWithItsMessage) {
         EXPECT_FALSE(shell.window->timer1().isActive());
         EXPECT_TRUE(shell.fonts.registered.empty()) << "the font is removed again";
         EXPECT_FALSE(fs::exists(shell.program.file("TALVORIN.INI"))) << name;
+    }
+}
+
+// Ends the test process if the guarded code has not returned in time: a start-up that waits on a
+// pipe for ever fails the suite instead of hanging it.
+class HangGuard {
+  public:
+    explicit HangGuard(const char* what) {
+        watchdog_ = std::thread([this, what] {
+            std::unique_lock lock(mutex_);
+            if (!done_.wait_for(lock, std::chrono::seconds(30), [this] { return finished_; })) {
+                std::fprintf(stderr, "still waiting after 30 s: %s\n", what);
+                std::_Exit(1);
+            }
+        });
+    }
+    ~HangGuard() {
+        {
+            std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_one();
+        watchdog_.join();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread watchdog_;
+};
+
+TEST(MainWindow, APipeInPlaceOfAProgramFileIsNamedNotWaitedOn) {
+    const struct {
+        const char* name;
+        bool starts;  // the settings and the user's name fall back quietly
+    } files[] = {{"OPTIONS.OPT", false},
+                 {"HCDATA.DAT", false},
+                 {"CHIRON.DAT", false},
+                 {"TALVORIN.INI", true},
+                 {"dazedo.ttf", true}};
+    for (const auto& f : files) {
+        Shell shell;
+        fs::remove(shell.program.file(f.name));
+        ASSERT_EQ(::mkfifo(shell.program.file(f.name).c_str(), 0600), 0);
+        HangGuard guard(f.name);
+        EXPECT_EQ(shell.Load(), f.starts) << f.name;
+        if (!f.starts) {
+            ASSERT_EQ(shell.messages.shown.size(), 1u) << f.name;
+            EXPECT_NE(
+                shell.messages.shown[0].text.find(std::string(f.name) + " is a pipe, not a file"),
+                std::string::npos)
+                << shell.messages.shown[0].text;
+        }
+    }
+}
+
+TEST(MainWindow, StartUpRemovesTheTemporariesOfAKilledWrite) {
+    Shell shell;
+    for (const char* name : {"TALVORIN.INI.tmp4242", "OPTIONS.OPT.tmpQx7Lm2Za", "NATAL.ORB.tmp1"}) {
+        shell.program.Write(name, "half a file");
+    }
+    ASSERT_TRUE(shell.Load());
+    EXPECT_FALSE(fs::exists(shell.program.file("TALVORIN.INI.tmp4242")));
+    EXPECT_FALSE(fs::exists(shell.program.file("OPTIONS.OPT.tmpQx7Lm2Za")));
+    EXPECT_TRUE(fs::exists(shell.program.file("NATAL.ORB.tmp1")))
+        << "not a file the program writes";
+}
+
+TEST(MainWindow, AHomePlaceThatIsNoPlaceIsRefusedAtStartUp) {
+    for (const auto& [option, value] : {std::pair{19, "-9E99"}, std::pair{22, "-500"}}) {
+        Shell shell;
+        shell.program.SetOption(option, value);
+        shell.program.SetOption(27, "7");  // Meridian: no latitude limit to catch -500 first
+        ASSERT_TRUE(shell.Load());
+        ASSERT_EQ(shell.messages.shown.size(), 1u) << option;
+        EXPECT_EQ(shell.messages.shown[0].text,
+                  "Error in natal input data section. Please correct.");
+        EXPECT_EQ(shell.state().Chart.RamcDegrees, 0) << "no chart was cast";
     }
 }
 

@@ -2,6 +2,8 @@
 // checks, the caption texts, the houses of the bodies and the void-of-course Moon.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/chart_moment.h"
 #include "engine/chart_text.h"
 #include "engine/house_positions.h"
@@ -104,6 +106,16 @@ TEST(HomePlace, RefusalsAndTheirMessages) {
         {HomeAt(5, 181, 0, 40, 43), 'P', {natal}},
         {HomeAt(5, 74, 60, 40, 43), 'P', {natal}},
         {HomeAt(5, 74, 0, 40, 60), 'P', {natal}},
+        // Values that are no place: an infinity (a double beyond single precision), not a
+        // number, negative degrees or minutes, a latitude beyond the pole under Meridian.
+        {HomeAt(5, -std::numeric_limits<float>::infinity(), 0, 40, 43), 'P', {natal}},
+        {HomeAt(std::numeric_limits<float>::quiet_NaN(), 74, 0, 40, 43), 'P', {natal}},
+        {HomeAt(5, 74, 0, 40, std::numeric_limits<float>::infinity()), 'M', {natal}},
+        {HomeAt(5, -1, 0, 40, 43), 'P', {natal}},
+        {HomeAt(5, 74, -1, 40, 43), 'P', {natal}},
+        {HomeAt(5, 74, 0, -500, 0), 'M', {natal}},
+        {HomeAt(5, 74, 0, 90, 0), 'M', {}},
+        {HomeAt(5, 74, 0, 90, 1), 'I', {natal}},
         // Every group fails: one latitude box and three natal-data boxes.
         {HomeAt(13, 190, 0, 67, 60), 'P', {latitude, natal, natal, natal}},
     };
