@@ -767,6 +767,7 @@ def main(argv):
             status, text, error = run(args.cli, ["report", name, *words])
             if status != 0:
                 causes[f"{name}: refused"] += 1
+                print(f"{name} refused ({status}) for: {' '.join(words)}\n  {error.strip()}")
                 continue
             actual = text.split("\n")[:-1]
             expected = writers[name](chart)
