@@ -200,8 +200,8 @@ void WriteElementsAndQualities(const Cosmodynes& c, char separator, ReportWriter
 
 // Two halves of the wheel, as "first / second", padded by the first figure.
 std::string HalvesText(double first, double second, char separator) {
-    return PadPowerText(FormatNumber(first, "###0.00", separator) + " / " +
-                        FormatNumber(second, "###0.00", separator));
+    return PadPowerText(FormatReportNumber(first, "###0.00", separator) + " / " +
+                        FormatReportNumber(second, "###0.00", separator));
 }
 
 void WriteHemispheres(const Cosmodynes& c, char separator, ReportWriter& out) {

@@ -41,7 +41,7 @@ std::string Padded(const std::string& text, int (*blanks)(const LeadingNumber&))
 }  // namespace
 
 std::string PadPower(double value, char decimalSeparator) {
-    return PadPowerText(FormatNumber(value, "###0.00", decimalSeparator));
+    return PadPowerText(FormatReportNumber(value, "###0.00", decimalSeparator));
 }
 
 std::string PadPowerText(const std::string& text) {
@@ -49,11 +49,11 @@ std::string PadPowerText(const std::string& text) {
 }
 
 std::string PadPercent(double value, char decimalSeparator) {
-    return Padded(FormatNumber(value, "#0.0", decimalSeparator), PercentBlanks);
+    return Padded(FormatReportNumber(value, "#0.0", decimalSeparator), PercentBlanks);
 }
 
 std::string PadGrid(double value, char decimalSeparator) {
-    return Padded(FormatNumber(value, "#0.00", decimalSeparator), GridBlanks);
+    return Padded(FormatReportNumber(value, "#0.00", decimalSeparator), GridBlanks);
 }
 
 }  // namespace talvorin

@@ -1,6 +1,8 @@
 // The number columns of the cosmodynes report. Each pads a formatted number on the left so that
 // the decimal separators line up; the blank count follows the number read from the start of the
-// text, as the text shows it (so a value that rounds up to 10.00 is padded as 10).
+// text, as the text shows it (so a value that rounds up to 10.00 is padded as 10). A negative
+// value that rounds to zero keeps its minus sign ("-0.00"), so a small discord is not shown as
+// harmony.
 #pragma once
 
 #include <string>
