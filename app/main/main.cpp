@@ -27,11 +27,16 @@ int main(int argc, char** argv) {
     });
     const PlatformServices services{messages, fileDialogs, fonts,  regional,
                                     clock,    instance,    printer};
-    Application app(services, ProgramFolder(argc > 0 ? argv[0] : ""),
-                    QDir::currentPath().toStdString());
+    // An installed copy works in the user's own folder; run from a build folder, in that folder.
+    const ProgramFolderChoice folder =
+        ChooseProgramFolder(ProgramFolder(argc > 0 ? argv[0] : ""), CurrentUserEnvironment());
+    Application app(services, folder.folder, QDir::currentPath().toStdString());
     MainWindow window(app);
     messages.SetParent(&window);
     fileDialogs.SetParent(&window);
+    if (!folder.problem.empty()) {
+        messages.Show({folder.problem, "Warning!", MessageIcon::Exclamation});
+    }
     // A shutdown or logout closes the window like its close box: the settings are written. A
     // request that comes during start-up is handled when the event loop begins.
     WhenTerminationRequested(&window, [&window] { window.close(); });

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_services.h"
 
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -118,7 +120,13 @@ LocalDateTime QtClock::Now() const {
 
 std::string QtSingleInstance::DefaultLockPath() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::tempPath();
+    // The runtime folder is the user's own; the shared temporary folder needs the user in the
+    // name, or one user's copy would keep every other user's from starting.
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        return QDir(QDir::tempPath())
+            .filePath(QString("talvorin-%1.lock").arg(::getuid()))
+            .toStdString();
+    }
     return QDir(folder).filePath("talvorin.lock").toStdString();
 }
 
