@@ -1,6 +1,7 @@
 // TALVORIN: the desktop program.
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
 
 #include "app/application.h"
 #include "app/qt/main_window.h"
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
     // An installed copy works in the user's own folder; run from a build folder, in that folder.
     const ProgramFolderChoice folder =
         ChooseProgramFolder(ProgramFolder(argc > 0 ? argv[0] : ""), CurrentUserEnvironment());
+    // What Qt itself keeps for the user (the file dialog's last folder) stays in that folder too.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, QString::fromStdString(folder.folder));
+    }
     Application app(services, folder.folder, QDir::currentPath().toStdString());
     MainWindow window(app);
     messages.SetParent(&window);

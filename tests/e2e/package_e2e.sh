@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # End-to-end run of the installed package: the .deb unpacked with dpkg -x into a temporary prefix,
 # the program started by its menu entry's command line under Xvfb for a new user (fresh HOME),
-# a cast, a report saved, the end by F12. Checks that nothing was written outside the user's
-# folder (the installed tree least of all) and that a second user, running at the same time, gets
-# a folder of their own.
-# Usage: package_e2e.sh PACKAGE.deb
+# a cast (an hour on), a report saved from the data window, the end by F12. Checks that nothing
+# was written outside the user's folder (the installed tree least of all) and that a second user,
+# running at the same time, gets a folder of their own.
+# Usage: package_e2e.sh PACKAGE.deb   (KEEP=1 keeps the temporary folder for a look)
 # Exits 77 (skipped) where dpkg-deb, Xvfb or xdotool are missing or no X server starts.
 set -u
 skip=77
@@ -23,7 +23,7 @@ pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
+  if [ -n "${KEEP:-}" ]; then echo "kept: $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
 fail() {
@@ -87,16 +87,17 @@ wait_exit() {  # pid seconds -> sets rc
   done
   return 1
 }
-main_window() {  # pid seconds -> prints the id of the process's main window
-  for _ in $(seq $(($2 * 10))); do
+find_window() {  # pid name-regex seconds -> prints the id of the process's window
+  for _ in $(seq $(($3 * 10))); do
     kill -0 "$1" 2>/dev/null || return 1
     local id
-    id=$(xdotool search --all --onlyvisible --pid "$1" --name 'TALVORIN \(' 2>/dev/null | head -1)
+    id=$(xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
   done
   return 1
 }
+main_window() { find_window "$1" 'TALVORIN \(' "$2"; }  # pid seconds
 folder_of() { echo "$work/$1/home/.local/share/talvorin"; }
 
 new_user ann
@@ -126,10 +127,22 @@ start_program bob
 bob=$started
 bob_window=$(main_window "$bob" 60) || fail "the second user's copy did not start"
 
-# A report saved in the user's folder, by the package's command line with the user's options.
-(as_user ann talvorin-cli report almutens --now >"$(folder_of ann)/ALMUTENS.DOC" 2>"$work/report.log") ||
-  fail "talvorin-cli report failed"
-grep -q . "$(folder_of ann)/ALMUTENS.DOC" || fail "the saved report is empty"
+# A report saved: Almutens (F4) into the data window, then its File, Save: the dialog starts in
+# the user's folder.
+xdotool windowfocus --sync "$ann_window" key F4
+data_window=$(find_window "$ann" 'Data$' 30) || fail "no data window"
+xdotool windowfocus --sync "$data_window" key alt+f s
+dialog=$(find_window "$ann" '^Save As$' 30) || fail "no Save As dialog"
+xdotool windowfocus --sync "$dialog" key ctrl+a type ELECTION.DOC
+xdotool key --window "$dialog" Return
+for _ in $(seq 50); do [ -s "$(folder_of ann)/ELECTION.DOC" ] && break; sleep 0.1; done
+[ -s "$(folder_of ann)/ELECTION.DOC" ] || fail "the report was not saved in the user's folder"
+grep -qi "Almutens" "$(folder_of ann)/ELECTION.DOC" || fail "the saved file holds no almutens report"
+echo "saved: $(folder_of ann | sed "s|$work/||")/ELECTION.DOC, $(wc -l <"$(folder_of ann)/ELECTION.DOC") lines"
+
+# The package's command line reads the same folder.
+(as_user ann talvorin-cli options >"$work/options.out" 2>"$work/options.log") ||
+  fail "talvorin-cli options failed"
 
 xdotool windowfocus --sync "$ann_window" key F12
 wait_exit "$ann" 15 || fail "F12 did not end the first user's program"
@@ -142,7 +155,7 @@ for user in ann bob; do
 done
 cmp -s "$(folder_of ann)/TALVORIN.INI" "$(folder_of bob)/TALVORIN.INI" ||
   echo "note: the two users' settings differ"
-[ -e "$(folder_of bob)/ALMUTENS.DOC" ] && fail "the first user's report is in the second user's folder"
+[ -e "$(folder_of bob)/ELECTION.DOC" ] && fail "the first user's report is in the second user's folder"
 
 # Nothing outside the users' folders: the installed tree as unpacked, each home holding only its
 # program folder.
@@ -155,7 +168,7 @@ for user in ann bob; do
     ! -path './.local/share/talvorin/*')
   [ -z "$stray" ] || fail "written outside the user's folder of $user: $stray"
   stray=$(cd "$(folder_of $user)" && ls -A | grep -v -x -F -f <(ls -A "$root/usr/share/talvorin") |
-    grep -v -x -e TALVORIN.INI -e ALMUTENS.DOC)
+    grep -v -x -e TALVORIN.INI -e ELECTION.DOC -e QtProject.conf)
   [ -z "$stray" ] || fail "unexpected files in the folder of $user: $stray"
 done
 echo "installed tree unchanged ($(wc -l <"$work/installed.before") lines compared)"
