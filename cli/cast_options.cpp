@@ -1,5 +1,6 @@
 // The shared moment and choice options of the casting commands.
 #include "cli/cast_options.h"
+#include "cli/commands.h"
 
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include "dialogs/chart_data_check.h"
 #include "dialogs/option_files.h"
 #include "engine/house_systems.h"
+#include "platform/program_folder.h"
 
 namespace talvorin::cli {
 
@@ -256,15 +258,6 @@ std::optional<Refusal> ParseRequest(int argc, char** argv, const CommandOptions&
     return ParseElection(args, request);
 }
 
-std::string ExecutableFolder() {
-    char path[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return ".";
-    std::string text(path, static_cast<std::size_t>(n));
-    const auto slash = text.rfind('/');
-    return slash == std::string::npos ? "." : text.substr(0, slash);
-}
-
 LocalDateTime SystemLocalTime() {
     const std::time_t t = std::time(nullptr);
     std::tm local{};
@@ -291,7 +284,7 @@ std::optional<CommandFailure> ParseCastLine(int argc, char** argv, const Command
 std::optional<CommandFailure> ReadCastInputs(int argc, char** argv, const CommandOptions& own,
                                              CastInputs& in) {
     if (auto failure = ParseCastLine(argc, argv, own, in)) return failure;
-    if (in.folder.empty()) in.folder = ExecutableFolder();
+    if (in.folder.empty()) in.folder = DefaultProgramFolder();
     if (std::string error = LoadProgramOptions(in.folder, in.options); !error.empty()) {
         return Failure(ExitFileProblem, error);
     }
@@ -317,6 +310,14 @@ int Report(const char* command, const CommandFailure& failure) {
                      Shown(line, std::string::npos).c_str());
     }
     return failure.status;
+}
+
+std::string DefaultProgramFolder() {
+    const ProgramFolderChoice choice =
+        ChooseProgramFolder(ProgramFolder(), CurrentUserEnvironment());
+    // The installed defaults still serve a command that only reads them.
+    if (!choice.problem.empty()) std::fprintf(stderr, "talvorin-cli: %s\n", choice.problem.c_str());
+    return choice.folder;
 }
 
 }  // namespace talvorin::cli

@@ -10,7 +10,6 @@
 #include "common/program_file_names.h"
 #include "common/text_file.h"
 #include "dialogs/option_files.h"
-#include "platform/program_folder.h"
 
 namespace talvorin::cli {
 
@@ -51,13 +50,17 @@ void PrintTable(const std::array<float, N>& values) {
     for (std::size_t n = 1; n < N; ++n) std::printf("%zu %s\n", n, ValueText(values[n]).c_str());
 }
 
+std::string FolderOf(const Args& args) {
+    return args.Has("folder") ? args.Get("folder") : DefaultProgramFolder();
+}
+
 }  // namespace
 
 int RunOptions(int argc, char** argv) {
     Args args;
     if (int status = ParseOptions(argc, argv, {{}, {"folder"}}, args); status >= 0) return status;
     ProgramOptions options;
-    std::string error = LoadProgramOptions(args.Get("folder", ProgramFolder()), options);
+    std::string error = LoadProgramOptions(FolderOf(args), options);
     if (!error.empty()) {
         std::fprintf(stderr, "talvorin-cli options: %s\n", Shown(error, std::string::npos).c_str());
         return 1;
@@ -71,8 +74,7 @@ int RunOrbs(int argc, char** argv) {
     if (int status = ParseOptions(argc, argv, {{}, {"folder", "file"}}, args); status >= 0) {
         return status;
     }
-    std::string path =
-        args.Get("file", JoinPath(args.Get("folder", ProgramFolder()), NatalOrbFileName));
+    std::string path = args.Get("file", JoinPath(FolderOf(args), NatalOrbFileName));
     OrbTable orbs;
     std::string error = ReadOrbFile(path, orbs);
     if (!error.empty()) {

@@ -31,7 +31,7 @@ const std::string CastHelp =
     "  --option N=VALUE            overrides option N of OPTIONS.OPT (repeatable)\n"
     "  --now [--clock YYYY-MM-DDTHH:MM:SS]\n"
     "                              the running clock at the home place of the options\n"
-    "  --folder DIR                the program folder (default: the folder of this executable)\n";
+    "  --folder DIR                the program folder (default: see talvorin-cli --help)\n";
 
 }  // namespace
 
@@ -39,9 +39,9 @@ const Command kCommands[] = {
     {"version", "print the program's version", "  (no options)\n", RunVersion},
     {"cast", "cast a chart and print it as one JSON object", CastHelp.c_str(), RunCast},
     {"options", "print the option table of OPTIONS.OPT as 'N value' lines",
-     "  --folder DIR   the program folder (default: the folder of this executable)\n", RunOptions},
+     "  --folder DIR   the program folder (default: see talvorin-cli --help)\n", RunOptions},
     {"orbs", "print the orb table of NATAL.ORB as 'N value' lines",
-     "  --folder DIR   the program folder (default: the folder of this executable)\n"
+     "  --folder DIR   the program folder (default: see talvorin-cli --help)\n"
      "  --file PATH    another orb file\n",
      RunOrbs},
     {"wheel", "cast a chart and draw its wheel into a PNG, PDF or SVG file",

@@ -2,6 +2,8 @@
 // 0 done, 1 a missing or damaged program file, 2 refused input or a malformed command line.
 #pragma once
 
+#include <string>
+
 namespace talvorin::cli {
 
 struct Command {
@@ -26,5 +28,9 @@ int RunOrbs(int argc, char** argv);     // cmd_options.cpp
 int RunWheel(int argc, char** argv);    // cmd_wheel.cpp
 int RunAspects(int argc, char** argv);  // cmd_wheel.cpp
 int RunReport(int argc, char** argv);   // cmd_report.cpp
+
+// The program folder a command reads when no --folder is given: the folder of this executable
+// when it holds the program files, else the user's folder of an installed copy.
+std::string DefaultProgramFolder();
 
 }  // namespace talvorin::cli

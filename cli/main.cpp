@@ -21,7 +21,9 @@ void PrintHelp() {
         "and draw the wheel from the command line.\n\n"
         "Usage: talvorin-cli COMMAND [OPTIONS]\n"
         "       talvorin-cli --help | COMMAND --help\n\n"
-        "Every command reads the program folder: the folder of this executable, or --folder DIR.\n"
+        "Every command reads the program folder given by --folder DIR; by default the folder of\n"
+        "this executable when the program files lie beside it, else (an installed copy) the\n"
+        "user's folder $XDG_DATA_HOME/talvorin, made from the installed defaults when missing.\n"
         "Exit status: 0 done, 1 a program file missing or damaged, 2 input refused.\n\n"
         "Commands:\n");
     for (int i = 0; i < kCommandCount; ++i) {

@@ -1,6 +1,7 @@
 // TALVORIN: the desktop program.
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
 
 #include "app/application.h"
 #include "app/qt/main_window.h"
@@ -27,11 +28,20 @@ int main(int argc, char** argv) {
     });
     const PlatformServices services{messages, fileDialogs, fonts,  regional,
                                     clock,    instance,    printer};
-    Application app(services, ProgramFolder(argc > 0 ? argv[0] : ""),
-                    QDir::currentPath().toStdString());
+    // An installed copy works in the user's own folder; run from a build folder, in that folder.
+    const ProgramFolderChoice folder =
+        ChooseProgramFolder(ProgramFolder(argc > 0 ? argv[0] : ""), CurrentUserEnvironment());
+    // What Qt itself keeps for the user (the file dialog's last folder) stays in that folder too.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, QString::fromStdString(folder.folder));
+    }
+    Application app(services, folder.folder, QDir::currentPath().toStdString());
     MainWindow window(app);
     messages.SetParent(&window);
     fileDialogs.SetParent(&window);
+    if (!folder.problem.empty()) {
+        messages.Show({folder.problem, "Warning!", MessageIcon::Exclamation});
+    }
     // A shutdown or logout closes the window like its close box: the settings are written. It
     // ends the program in every state: an open message box or dialog (the second copy's warning,
     // a damaged file's message) is dismissed first, and no further box is shown.

@@ -76,7 +76,8 @@ class QtClock : public Clock {
 // taken over. Where no lock file can be made at all, every copy may run.
 class QtSingleInstance : public SingleInstance {
   public:
-    // The user's runtime folder, or the temporary folder, joined with "talvorin.lock".
+    // The user's runtime folder joined with "talvorin.lock", or in the temporary folder a lock
+    // named for the user ("talvorin-UID.lock"): one copy per user.
     static std::string DefaultLockPath();
 
     explicit QtSingleInstance(const std::string& lockPath = DefaultLockPath());

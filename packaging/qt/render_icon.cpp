@@ -1,0 +1,34 @@
+// Renders the program's SVG icon as a square PNG of the given size:
+//   talvorin-render-icon ICON.svg SIZE OUT.png
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: talvorin-render-icon ICON.svg SIZE OUT.png\n");
+        return 2;
+    }
+    // No display is needed to draw into an image.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
+    const int size = QString(argv[2]).toInt();
+    if (!svg.isValid() || size < 8 || size > 1024) {
+        std::fprintf(stderr, "talvorin-render-icon: cannot render %s at %s\n", argv[1], argv[2]);
+        return 1;
+    }
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    svg.render(&painter);
+    painter.end();
+    if (!image.save(QString::fromLocal8Bit(argv[3]), "PNG")) {
+        std::fprintf(stderr, "talvorin-render-icon: cannot write %s\n", argv[3]);
+        return 1;
+    }
+    return 0;
+}
