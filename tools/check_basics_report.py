@@ -125,6 +125,7 @@ class Chart:
         self.cusps = [None] + cast["ComputedCusps"]
         self.houses = cast["HousePositions"]
         self.marks = cast["RetrogradeMarks"]
+        self.saved_marks = cast["SavedRetrogradeMarks"]  # the cast's own, for the degree strip
         self.caption = cast["ChartCaption"]
         self.node = cast["NodeLongitude"]
         self.true_node = cast["TrueNode"]
@@ -570,7 +571,7 @@ def critical_and_strip(chart):
         grid[row][1][c:c + 2] = "%2d" % g
         grid[row][2][c:c + 2] = abbr[:2]
         grid[row][3][c:c + 2] = "%2d" % minute
-        grid[row][4][c + 1] = chart.marks[b - 1]
+        grid[row][4][c + 1] = chart.saved_marks[b - 1]
     out.append("  " + "".join("%02d " % d for d in range(30)))
     used = [any(ch != " " for line in grid[r] for ch in line) for r in range(9)]
     last = max((r for r in range(9) if used[r]), default=-1)
