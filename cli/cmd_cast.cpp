@@ -45,6 +45,7 @@ std::string ChartJson(const ChartState& c) {
     json.Text("HouseSystemCode", std::string(1, c.HouseSystemCode));
     json.Text("HousePositions", c.HousePositions);
     json.Text("RetrogradeMarks", c.RetrogradeMarks);
+    json.Text("SavedRetrogradeMarks", c.SavedRetrogradeMarks);
     json.Text("ChartCaption", c.ChartCaption);
     json.Texts("CaptionLines", {c.CaptionLines.begin() + 1, c.CaptionLines.end()});
     json.Boolean("NightChart", c.NightChart);

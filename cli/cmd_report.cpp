@@ -43,7 +43,8 @@ int RunReport(int argc, char** argv) {
     ReportWriter out(buffers, [](const Message& m) {
         std::fprintf(stderr, "talvorin-cli report: %s\n", m.text.c_str());
     });
-    const ReportInput input{chart, in.options, orbs, in.tables, in.regional, chart.RetrogradeMarks};
+    const ReportInput input{chart,     in.options,  orbs,
+                            in.tables, in.regional, chart.SavedRetrogradeMarks};
     WriteReport(definition->Kind, input, out);
     ShowReport(out, false);
     for (int i = 0; i < buffers.CurrentReportCount(); ++i) {

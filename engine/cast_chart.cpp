@@ -144,6 +144,7 @@ MessageList CastChart(const ChartChoices& choices, const EnteredMoment& entered,
         next.DailyMotion[i] = FoldedMotion(next.NextDayLongitude[i], next.BodyLongitude[i]);
     }
     const std::string savedMarks = next.RetrogradeMarks;
+    next.SavedRetrogradeMarks = savedMarks;
     ApplyZodiac(next, options);
 
     next.DeclinationChart = choices.DeclinationChart;

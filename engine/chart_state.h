@@ -95,6 +95,9 @@ struct ChartState {
     CuspArray CuspLongitude{}, ComputedCusps{};
     std::string HousePositions = std::string(10 * BodyCount, ' ');
     std::string RetrogradeMarks = std::string(BodyCount, ' ');
+    // The marks as the cast found them, kept when a declination chart blanks RetrogradeMarks; the
+    // degree strip of the Basics report prints these.
+    std::string SavedRetrogradeMarks = std::string(BodyCount, ' ');
 
     // Captions and flags.
     std::array<std::string, 8> CaptionLines{};  // 1..7

@@ -18,8 +18,8 @@ struct ReportInput {
     const OrbTable& Orbs;
     const DataTables& Tables;
     const RegionalSettings& Regional;
-    // The retrograde marks of the wheel's copy (RefreshWheelState), where a section reads the
-    // saved marks rather than the cast's own.
+    // The cast's saved retrograde marks (ChartState::SavedRetrogradeMarks), which the degree strip
+    // prints even where a declination chart has blanked the current ones.
     std::string SavedRetrogradeMarks;
 };
 

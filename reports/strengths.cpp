@@ -129,6 +129,10 @@ class Scorer {
         ScoreFortune();
         for (int planet : TraditionalPlanets) ScoreDebilities(planet);
         ScoreReceptions();
+        for (int planet : TraditionalPlanets) {
+            const double l = Longitude(planet);
+            if (l >= ViaCombustaFrom && l < ViaCombustaTo) r_.ViaCombusta.push_back(planet);
+        }
         for (int planet : TraditionalPlanets) ScoreSunDistance(planet);
         r_.Besieged = BesiegedBodies(chart_);
         for (int body : r_.Besieged) r_.Strength[static_cast<std::size_t>(body)] -= 5;
@@ -243,7 +247,6 @@ class Scorer {
         const double l = Longitude(planet);
         const double d = std::abs(Longitude(Sun) - l);
         const double combustionOrb = options_[OptionName::CombustionOrb];
-        if (l >= ViaCombustaFrom && l < ViaCombustaTo) r_.ViaCombusta.push_back(planet);
         if (d <= CazimiDistance) {
             r_.Cazimi.push_back(planet);
             Strength(planet) += 5;

@@ -408,7 +408,7 @@ void MainWindow::ReportItem_Click(std::string_view itemName) {
     OrbTable fresh = s.Orbs;
     if (ReadOrbFile(s.CurrentOrbFile, fresh).empty()) s.Orbs = fresh;
     const ReportInput input{s.Chart,  s.Options,  s.Orbs,
-                            s.Tables, s.Regional, s.Wheel.WheelRetrograde};
+                            s.Tables, s.Regional, s.Chart.SavedRetrogradeMarks};
     dataWindow_.RunReport(this, [&](ReportWriter& out) { WriteReport(item->kind, input, out); });
 }
 

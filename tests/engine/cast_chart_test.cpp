@@ -193,6 +193,8 @@ TEST(CastChart, DeclinationChartMapsDeclinationsOntoTheWheel) {
     EXPECT_EQ(c.CaptionLines[1], "Launch - election chart - declinations");
     EXPECT_TRUE(c.DeclinationChart);
     EXPECT_EQ(c.RetrogradeMarks, std::string(BodyCount, ' '));
+    EXPECT_EQ(c.SavedRetrogradeMarks, f.Cast({}).RetrogradeMarks);
+    EXPECT_NE(c.SavedRetrogradeMarks.find('R'), std::string::npos);
     const double cusps[] = {0, 270, 300, 330, 0, 30, 60, 90, 120, 150, 180, 210, 240};
     for (int i = 1; i <= 12; ++i) EXPECT_EQ(c.CuspLongitude[i], cusps[i]);
     for (int i = 1; i <= BodyCount; ++i) {

@@ -153,6 +153,16 @@ TEST(Strengths, PlanetsNearTheSun) {
     }
 }
 
+// The Sun is one of the planets listed in the Via Combusta, though it has no distance from itself.
+TEST(Strengths, ViaCombustaListsTheSunToo) {
+    BasicsChart c;
+    c.Place(Sun, 195.0);
+    c.Place(Mercury, 224.99);
+    c.Place(Venus, 225.0);
+    c.Place(Moon, 194.99);
+    EXPECT_EQ(ComputeStrengths(c.chart, c.options).ViaCombusta, (std::vector<int>{Sun, Mercury}));
+}
+
 TEST(Strengths, ReceptionsListedOnceEarlierPlanetFirst) {
     BasicsChart c;
     c.Place(Venus, 10);     // Aries: Mars's domicile
