@@ -24,8 +24,8 @@ std::string ReadValueFile(const std::string& path, std::array<float, N>& values)
     return {};
 }
 
-// The editor's text as the file's lines: its final line end is dropped (only when it is there,
-// so a text whose last line end was deleted loses no character), every line ends with CR LF.
+}  // namespace
+
 std::string EditorTextAsFile(std::string_view text) {
     if (text.ends_with("\r\n")) {
         text.remove_suffix(2);
@@ -46,7 +46,19 @@ std::string EditorTextAsFile(std::string_view text) {
     return content + "\r\n";
 }
 
-}  // namespace
+FileText EditorTextOfFile(const std::string& path) {
+    FileText file = ReadWholeFile(path, MaxValueFileBytes);
+    if (!file.ok()) return {{}, path + " " + file.error};
+    std::string text;
+    text.reserve(file.content.size() + 64);
+    for (const std::string& line : SplitLines(file.content)) text += line + "\r\n";
+    return {std::move(text), {}};
+}
+
+std::string SaveOrbText(const std::string& path, const std::string& editorText) {
+    std::string error = WriteFileAtomically(path, EditorTextAsFile(editorText));
+    return error.empty() ? error : path + " " + error;
+}
 
 std::string LoadProgramOptions(const std::string& programFolder, ProgramOptions& options) {
     return ReadValueFile(JoinPath(programFolder, OptionsFileName), options.value);

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/message.h"
 #include "common/tables.h"
+#include "common/text_file.h"
 
 namespace talvorin {
 
@@ -23,5 +25,19 @@ std::string RestoreDefaultOptions(const std::string& programFolder);
 
 // Reads the orb file at `path` into `orbs`. Returns an error message or "".
 std::string ReadOrbFile(const std::string& path, OrbTable& orbs);
+
+// The text an editor window shows for a file: each of its lines followed by CR LF. `error` is
+// set (and the text empty) when the file cannot be read.
+FileText EditorTextOfFile(const std::string& path);
+
+// The editor's text as the file stores it: a final line end is dropped only when it is there
+// (a text whose last line end the user deleted keeps every character), and each line, the last
+// one too, ends with CR LF.
+std::string EditorTextAsFile(std::string_view text);
+
+// The orb editor's Save: the text written over the orb file at `path`. Nothing is reloaded: the
+// aspect window and the printed table read the file again when they next need it. Returns an
+// error message or "".
+std::string SaveOrbText(const std::string& path, const std::string& editorText);
 
 }  // namespace talvorin

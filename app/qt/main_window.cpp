@@ -15,6 +15,9 @@
 #include "app/clock_tick.h"
 #include "app/menu_tree.h"
 #include "app/qt/wheel_view.h"
+#include "common/program_file_names.h"
+#include "common/text_file.h"
+#include "dialogs/help_texts.h"
 #include "dialogs/option_files.h"
 #include "dialogs/qt/chart_data_dialog.h"
 #include "dialogs/qt/title_window.h"
@@ -132,6 +135,9 @@ std::function<void()> MainWindow::HandlerFor(std::string_view name) {
     if (FindReportItem(name) != nullptr) {
         return [this, item = std::string(name)] { ReportItem_Click(item); };
     }
+    if (const HelpItem* help = FindHelpItem(name)) {
+        return [this, file = help->fileName] { ShowHelp(file); };
+    }
     static const std::map<std::string_view, void (MainWindow::*)()> Handlers = {
         {"mnuFileExit", &MainWindow::mnuFileExit_Click},
         {"mnuElectionsRunning", &MainWindow::mnuElectionsRunning_Click},
@@ -141,6 +147,10 @@ std::function<void()> MainWindow::HandlerFor(std::string_view name) {
         {"mnuCTAmerican", &MainWindow::mnuCTAmerican_Click},
         {"mnuCTEuropean", &MainWindow::mnuCTEuropean_Click},
         {"mnuAspects", &MainWindow::mnuAspects_Click},
+        {"mnuOptionsOptions", &MainWindow::mnuOptionsOptions_Click},
+        {"mnuOrbsChange", &MainWindow::mnuOrbsChange_Click},
+        {"mnuOrbsEdit", &MainWindow::mnuOrbsEdit_Click},
+        {"mnuHelpAbout", &MainWindow::mnuHelpAbout_Click},
     };
     const auto found = Handlers.find(name);
     if (found == Handlers.end()) return {};
@@ -329,6 +339,15 @@ void MainWindow::Timer1_Timer() {
     if (tick.recast) RecastAndRepaint();
 }
 
+void MainWindow::ShowCaption() {
+    const PlatformServices& services = app_.services();
+    const LocalDateTime now = services.clock.Now();
+    const ApplicationState& s = app_.state();
+    setWindowTitle(QString::fromStdString(
+        TickClock(s.TitlePrefix, now, services.regional.TimeText(now, true), s.Regional, false)
+            .caption));
+}
+
 void MainWindow::mnuFileExit_Click() {
     close();
 }
@@ -410,6 +429,89 @@ void MainWindow::ReportItem_Click(std::string_view itemName) {
     const ReportInput input{s.Chart,  s.Options,  s.Orbs,
                             s.Tables, s.Regional, s.Chart.SavedRetrogradeMarks};
     dataWindow_.RunReport(this, [&](ReportWriter& out) { WriteReport(item->kind, input, out); });
+}
+
+}  // namespace talvorin
+
+namespace talvorin {
+
+// An open editor is brought to the front as it is; otherwise it is made and loaded.
+void MainWindow::mnuOptionsOptions_Click() {
+    if (!options_.isNull()) {
+        options_->raise();
+        options_->activateWindow();
+        return;
+    }
+    ApplicationState& s = app_.state();
+    Messages& messages = app_.services().messages;
+    auto* window = new Options(
+        s.ProgramFolder, s.Options, messages, [this] { OptionsSaved(); }, this);
+    if (!window->LoadOptionsText()) {
+        delete window;
+        messages.Show({std::string(OptionsFileName) + " File Not Found", "Warning!",
+                       MessageIcon::Exclamation});
+        return;
+    }
+    options_ = window;
+    window->show();
+}
+
+void MainWindow::OptionsSaved() {
+    app_.RebuildTitlePrefix();
+    ShowCaption();
+    // With the clock running the chart is the present moment at the home place, which the
+    // options hold: it follows them at once rather than at the next minute.
+    if (app_.state().Choices.ClockRunning) {
+        RecastAndRepaint();
+    } else {
+        Repaint();
+    }
+}
+
+void MainWindow::mnuOrbsEdit_Click() {
+    const std::string orbFile = app_.state().CurrentOrbFile;
+    if (!orbsEdit_.isNull()) {  // its unsaved edits are kept
+        orbsEdit_->raise();
+        orbsEdit_->activateWindow();
+        return;
+    }
+    Messages& messages = app_.services().messages;
+    auto* window = new OrbsEdit(orbFile, messages, this);
+    if (!window->LoadOrbText()) {
+        delete window;
+        messages.Show({orbFile + " File Not Found", "Warning!", MessageIcon::Exclamation});
+        return;
+    }
+    orbsEdit_ = window;
+    window->show();
+}
+
+void MainWindow::mnuOrbsChange_Click() {
+    SelectNewOrbFile();
+}
+
+void MainWindow::SelectNewOrbFile() {
+    ApplicationState& s = app_.state();
+    SelectFIle chooser(s.ProgramFolder, this);
+    chooser.SetPattern("*.ORB");
+    chooser.SelectedFile =
+        s.CurrentOrbFile.empty() ? JoinPath(s.ProgramFolder, NatalOrbFileName) : s.CurrentOrbFile;
+    chooser.PreselectFile(chooser.SelectedFile);
+    runModal_(chooser);
+    if (chooser.SelectedFile.empty()) return;
+    s.CurrentOrbFile = chooser.SelectedFile;
+    aspects_.Show(this, s.Chart, s.Wheel, s.CurrentOrbFile, s.Orbs);
+}
+
+void MainWindow::ShowHelp(std::string_view helpFileName) {
+    help_.ShowHelp(this, app_.state().ProgramFolder, helpFileName, app_.services().messages);
+}
+
+void MainWindow::mnuHelpAbout_Click() {
+    if (about_.isNull()) about_ = new About(this);
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
 }
 
 }  // namespace talvorin

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -13,6 +14,9 @@
 
 #include "app/application.h"
 #include "dataview/qt/data_window.h"
+#include "dialogs/qt/editor_windows.h"
+#include "dialogs/qt/help_window.h"
+#include "dialogs/qt/select_file.h"
 #include "display/qt/aspect_window.h"
 
 class QAction;
@@ -67,6 +71,10 @@ class MainWindow : public QMainWindow {
     void mnuCTAmerican_Click();
     void mnuCTEuropean_Click();
     void mnuAspects_Click();
+    void mnuOptionsOptions_Click();
+    void mnuOrbsChange_Click();
+    void mnuOrbsEdit_Click();
+    void mnuHelpAbout_Click();
     // The eight house items and the ten time steps share one handler each, chosen by the item.
     void HouseItem_Click(std::string_view itemName);
     void UpdateItem_Click(std::string_view itemName);
@@ -74,9 +82,23 @@ class MainWindow : public QMainWindow {
     // window shows it.
     void ReportItem_Click(std::string_view itemName);
 
+    // "&Select new orb file": the file chooser on the program folder's orb files; a chosen file
+    // becomes the current orb file and the aspect window is built again from it.
+    void SelectNewOrbFile();
+    // Closes the help window and opens it anew on the help file `helpFileName`.
+    void ShowHelp(std::string_view helpFileName);
+    // After the Options window saved and reloaded the options: the title, and the wheel.
+    void OptionsSaved();
+
     void Timer1_Timer();
+    // The caption: the title prefix and the present date and time.
+    void ShowCaption();
     const AspectWindowHost& aspectWindow() const { return aspects_; }
     DataWindow* dataWindow() const { return dataWindow_.Window(); }
+    const HelpWindowHost& helpWindow() const { return help_; }
+    Options* optionsWindow() const { return options_.data(); }
+    OrbsEdit* orbsWindow() const { return orbsEdit_.data(); }
+    About* aboutWindow() const { return about_.data(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -101,6 +123,10 @@ class MainWindow : public QMainWindow {
     ModalRunner runModal_;
     AspectWindowHost aspects_;
     DataWindowHost dataWindow_;
+    HelpWindowHost help_;
+    QPointer<Options> options_;
+    QPointer<OrbsEdit> orbsEdit_;
+    QPointer<About> about_;
     QFont savedFont_;
     bool ending_ = false;  // the system asked the program to end
 };
