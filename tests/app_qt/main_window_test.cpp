@@ -119,7 +119,7 @@ struct Shell {
     }
 };
 
-// The items that work in this window; the rest belong to reports, editors, printing and help.
+// The items that work in this window; the rest belong to reports and printing.
 const std::set<std::string_view> WorkingItems = {
     "mnuFileExit",
     "mnuHousePlacidus",
@@ -151,6 +151,20 @@ const std::set<std::string_view> WorkingItems = {
     "mnuDazedoAlmutens",
     "mnuDazedoOtherDegrees",
     "mnuDataCosmodynes",
+    "mnuOptionsOptions",
+    "mnuOrbsChange",
+    "mnuOrbsEdit",
+    "mnuHelpTALVORIN",
+    "mnuHelpOptions",
+    "mnuHelpOutputD1",
+    "mnuHelpSelect",
+    "mnuHelpPrntfile",
+    "mnuHelpAboutWindow",
+    "mnuHelpHints",
+    "mnuShortcutKeys",
+    "mnuHelpLicense",
+    "mnuHelpRevisions",
+    "mnuHelpAbout",
 };
 
 TEST(MainWindow, StartUpCastsThePresentMomentAndShowsTheWindow) {
