@@ -119,7 +119,7 @@ struct Shell {
     }
 };
 
-// The items that work in this window; the rest belong to reports and printing.
+// The items that work in this window; the rest belong to printing.
 const std::set<std::string_view> WorkingItems = {
     "mnuFileExit",
     "mnuHousePlacidus",

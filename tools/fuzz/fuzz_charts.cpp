@@ -2,7 +2,7 @@
 // survives. The input is the text of OPTIONS.OPT, a NUL, the text of an orb file, a NUL and a few
 // bytes that choose the moment and the menu choices. Each run loads the shipped options and orbs,
 // overwrites them with the input's lines (as a reload does), casts, paints the wheel to an image,
-// builds the aspect list and writes every report.
+// builds the aspect list, writes every report and the data file text of its lines.
 #include <QGuiApplication>
 #include <QImage>
 #include <cstddef>
@@ -16,6 +16,7 @@
 #include "common/program_file_names.h"
 #include "common/text_file.h"
 #include "dataview/data_buffer.h"
+#include "dataview/data_file.h"
 #include "dialogs/option_files.h"
 #include "dialogs/value_lines.h"
 #include "display/aspects.h"
@@ -133,6 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                 shipped->tables, shipped->regional, chart.RetrogradeMarks};
         WriteReport(report.Kind, input, out);
         ShowReport(out, false);
+        // Saved as a data file with the page length of option 50.
+        (void)DataFileText(buffers.DataBuffer, options[OptionName::SavedPageLength]);
     }
     return 0;
 }
