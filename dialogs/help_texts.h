@@ -30,6 +30,9 @@ inline constexpr std::array<HelpItem, 10> HelpItems{{
     {"mnuHelpRevisions", "REVISION.HLP"},
 }};
 
+// The data window's own help item shows the same text as "Da&ta Window".
+inline constexpr std::string_view DataWindowHelpFile = "OUTPUTD1.HLP";
+
 // The help file a menu item shows, or nullptr for an item that shows none.
 const HelpItem* FindHelpItem(std::string_view menuItem);
 

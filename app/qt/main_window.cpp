@@ -74,7 +74,8 @@ const ReportItem* FindReportItem(std::string_view name) {
 }
 
 DataWindowContext DataWindowContextOf(ApplicationState& s, Messages& messages,
-                                      FileDialogs& fileDialogs, std::function<void()> escape) {
+                                      FileDialogs& fileDialogs, std::function<void()> escape,
+                                      std::function<void()> help) {
     IniSettings& ini = s.Settings;
     return DataWindowContext{
         s.Buffers,
@@ -91,7 +92,7 @@ DataWindowContext DataWindowContextOf(ApplicationState& s, Messages& messages,
         messages,
         fileDialogs,
         std::move(escape),
-        {},  // the help window comes later; until then "&Help" stays disabled
+        std::move(help),
     };
 }
 
@@ -110,8 +111,9 @@ MainWindow::MainWindow(Application& app, QWidget* parent)
     : QMainWindow(parent),
       app_(app),
       runModal_([](QDialog& dialog) { dialog.exec(); }),
-      dataWindow_(DataWindowContextOf(app.state(), app.services().messages,
-                                      app.services().fileDialogs, [this] { FocusMainWindow(); })) {
+      dataWindow_(DataWindowContextOf(
+          app.state(), app.services().messages, app.services().fileDialogs,
+          [this] { FocusMainWindow(); }, [this] { ShowHelp(DataWindowHelpFile); })) {
     setObjectName("TALVORIN");
     setWindowTitle("TALVORIN");
     wheel_ = new WheelView(app_, this);

@@ -16,6 +16,7 @@
 
 #include "app/qt/main_window.h"
 #include "common/text_file.h"
+#include "dataview/qt/data_window.h"
 #include "platform/recording_services.h"
 
 namespace talvorin {
@@ -237,6 +238,17 @@ TEST_F(Editors, HelpItemsShowTheirTextInOneWindow) {
     EXPECT_EQ(keys->windowTitle(), "SHORTCUT.HLP");
     EXPECT_EQ(window->findChildren<HelpX*>().size(), 1);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(Editors, DataWindowHelpShowsTheDataWindowText) {
+    Load();
+    Trigger("mnuDazedoBasics");
+    ASSERT_NE(window->dataWindow(), nullptr);
+    QAction* help = window->dataWindow()->action("mnuHelp");
+    ASSERT_TRUE(help->isEnabled());
+    help->trigger();
+    ASSERT_NE(window->helpWindow().Window(), nullptr);
+    EXPECT_EQ(window->helpWindow().Window()->windowTitle(), "OUTPUTD1.HLP");
 }
 
 TEST_F(Editors, MissingRevisionHistoryIsNamedInAWarning) {
