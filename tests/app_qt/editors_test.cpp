@@ -152,6 +152,8 @@ TEST_F(Editors, FailuresAreShownAndChangeNothing) {
 }
 
 TEST_F(Editors, OrbEditorSavesTheCurrentOrbFile) {
+    // A note in another encoding than UTF-8 (a Latin-1 degree sign) comes back byte for byte.
+    std::ofstream(File("NATAL.ORB"), std::ios::binary) << "8      conjunction, 8\xb0\r\n6\r\n";
     Load();
     Trigger("mnuOrbsEdit");
     OrbsEdit* editor = window->orbsWindow();
