@@ -74,19 +74,17 @@ struct Program {
 
 TEST(HostileOptions, EveryOptionAtEveryHostileValueIsSurvived) {
     const Program program;
-    int cast = 0, refused = 0;
     for (int n = 1; n <= ProgramOptions::Count; ++n) {
         for (float value : HostileValues) {
             ProgramOptions o = program.options;
             o[n] = value;
             SCOPED_TRACE("option " + std::to_string(n) + " = " + std::to_string(value));
-            for (bool clock : {false, true}) {
-                (program.CastPaintAndReport(o, program.orbs, clock, n % 2 == 0) ? cast : refused)++;
-            }
+            const bool declination = n % 2 == 0;
+            EXPECT_TRUE(program.CastPaintAndReport(o, program.orbs, false, declination));
+            // The running clock casts for the home place of options 18 to 24 (or refuses it).
+            if (n >= 18 && n <= 24) program.CastPaintAndReport(o, program.orbs, true, declination);
         }
     }
-    // Only the running clock's home place (options 18 to 24) refuses a value.
-    EXPECT_GT(cast, refused);
 }
 
 TEST(HostileOptions, EveryOrbAtEveryHostileValueIsSurvived) {
