@@ -96,9 +96,13 @@ ElectionWindow Refine(const ElectionQuery& query, MomentCaster& caster,
     w.Start = run.first == 0 ? query.From
                              : FirstSecondOfChange(query, caster, options, at(run.first - 1),
                                                    at(run.first), true);
-    w.End = run.last + 1 == momentCount ? std::min(query.To, at(run.last) + step)
-                                        : FirstSecondOfChange(query, caster, options, at(run.last),
-                                                              at(run.last + 1), false);
+    // After the last moment the span itself ends the window, unless the conditions fail first.
+    const bool lastMoment = run.last + 1 == momentCount;
+    const LocalSeconds outside = lastMoment ? query.To - 1 : at(run.last + 1);
+    w.End =
+        lastMoment && (outside <= at(run.last) || PassesExactly(query, caster, outside, options))
+            ? query.To
+            : FirstSecondOfChange(query, caster, options, at(run.last), outside, false);
     w.Best = at(run.best);
     MomentFacts facts(caster.CastExact(w.Best), options);
     w.Score = ScoreOf(query.Score, facts);

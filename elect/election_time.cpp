@@ -44,11 +44,12 @@ LocalDateTime ToLocalDateTime(LocalSeconds moment) {
     LocalDateTime local;
     local.year = year;
     local.month = month;
-    local.day = 1;
     // Counted through the calendar, so the ten days that 1582 never had are skipped.
-    while (local.day < DaysInMonth(month, year) &&
-           DayNumberOfDate(year, month, local.day) < dayNumber)
-        ++local.day;
+    for (local.day = 1; local.day < DaysInMonth(month, year); ++local.day) {
+        if (IsValidDate(year, month, local.day) &&
+            DayNumberOfDate(year, month, local.day) >= dayNumber)
+            break;
+    }
     const int seconds = SecondsIntoDay(moment);
     local.hour = seconds / 3600;
     local.minute = seconds / 60 % 60;
