@@ -7,6 +7,7 @@
 #include "elect/election_output.h"
 #include "elect/election_rules.h"
 #include "elect/election_time.h"
+#include "elect/search_settings.h"
 
 namespace talvorin {
 namespace {
@@ -121,6 +122,30 @@ TEST(ElectionOutput, JsonAndCsvKeepTheirFieldsWhole) {
               "2027-03-04T09:13:00,17.50,\"Moon \"\"free\"\", fast; =1+1\"\r\n");
     w.Why = {"=HYPERLINK(1)"};
     EXPECT_NE(WindowsCsv({w}).find(",'=HYPERLINK(1)\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace talvorin
+
+namespace talvorin {
+namespace {
+
+TEST(SearchSettingsFile, RoundTripsAndKeepsDefaultsForDamagedLines) {
+    SearchSettings s;
+    s.From = "2027-05-01T06:30";
+    s.StepMinutes = 7;
+    s.HomePlace = true;
+    s.Reject = {Condition::MoonVoidLilly, Condition::AscendantCritical};
+    s.Score = {{Significator::Venus, Measure::Harmony, 0.25}};
+    s.Top = 12;
+    EXPECT_EQ(ParseSearchSettings(FormatSearchSettings(s)), s);
+    // Each damaged value keeps its default; the others are read.
+    const SearchSettings read = ParseSearchSettings(
+        "From=yesterday\nTo=2027-06-01T00:00\nStep=0\nPlace=moon\nReject=void,nonsense\n"
+        "Score=moon=\nTop=999999\ngarbage\n");
+    SearchSettings expected;
+    expected.To = "2027-06-01T00:00";
+    EXPECT_EQ(read, expected);
 }
 
 }  // namespace
