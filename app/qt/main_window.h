@@ -8,12 +8,14 @@
 #include <QTimer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "app/application.h"
 #include "dataview/qt/data_window.h"
 #include "display/qt/aspect_window.h"
+#include "elect/election_time.h"
 
 class QAction;
 class QStatusBar;
@@ -21,6 +23,7 @@ class QStatusBar;
 namespace talvorin {
 
 class WheelView;
+class ElectionFinderWindow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -67,6 +70,10 @@ class MainWindow : public QMainWindow {
     void mnuCTAmerican_Click();
     void mnuCTEuropean_Click();
     void mnuAspects_Click();
+    void mnuElectFind_Click();
+    ElectionFinderWindow* electionFinder() const { return electionFinder_.get(); }
+    // The election data take the moment at the place (the running clock stops), then recast.
+    void CastElectedMoment(LocalSeconds moment, const EnteredMoment& place);
     // The eight house items and the ten time steps share one handler each, chosen by the item.
     void HouseItem_Click(std::string_view itemName);
     void UpdateItem_Click(std::string_view itemName);
@@ -103,6 +110,7 @@ class MainWindow : public QMainWindow {
     DataWindowHost dataWindow_;
     QFont savedFont_;
     bool ending_ = false;  // the system asked the program to end
+    std::unique_ptr<ElectionFinderWindow> electionFinder_;
 };
 
 }  // namespace talvorin

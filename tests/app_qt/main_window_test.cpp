@@ -133,6 +133,7 @@ const std::set<std::string_view> WorkingItems = {
     "mnuHelioChart",
     "mnuElectionsRunning",
     "mnuElectionsData",
+    "mnuElectFind",
     "mnuUpdateAddDay",
     "mnuUpdateSubDay",
     "mnuUpdateAddHour",
