@@ -83,6 +83,7 @@ const MomentCaster::BodySample& MomentCaster::Sample(long long anchor) {
     s.svp = scratch_.SvpValue;
     s.ayanamsa = scratch_.AyanamsaValue;
     s.chironMark = scratch_.RetrogradeMarks[Chiron - 1];
+    s.chironKnown = scratch_.ChironKnown;
     sampleAnchor_[slot] = anchor;
     sampleSet_[slot] = true;
     return s;
@@ -112,7 +113,10 @@ const ChartState& MomentCaster::CastInterpolated(LocalSeconds moment) {
         if (MovesBackwards(chart.BodyLongitude[body], chart.NextDayLongitude[body]))
             chart.RetrogradeMarks[body - 1] = 'R';
     }
-    chart.RetrogradeMarks[Chiron - 1] = x < 0.5 ? a.chironMark : b.chironMark;
+    // Chiron's table is daily: its mark and its end come from the nearer anchor.
+    const BodySample& nearer = x < 0.5 ? a : b;
+    chart.RetrogradeMarks[Chiron - 1] = nearer.chironMark;
+    chart.ChironKnown = nearer.chironKnown;
     chart.MeanNode = QuadraticAngle(a.meanNode, b.meanNode, c.meanNode, x);
     chart.TrueNode = QuadraticAngle(a.trueNode, b.trueNode, c.trueNode, x);
     chart.Nutation = Quadratic(a.nutation, b.nutation, c.nutation, x);

@@ -37,6 +37,7 @@ class MomentCaster {
         BodyArray longitude{}, latitude{}, declination{}, nextDay{}, helio{};
         double meanNode = 0, trueNode = 0, nutation = 0, svp = 0, ayanamsa = 0;
         char chironMark = ' ';
+        bool chironKnown = true;
     };
 
     void SetInstant(ChartState& chart, LocalSeconds moment);
