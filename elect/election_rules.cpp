@@ -45,7 +45,7 @@ const std::vector<ConditionRow> Conditions = {
      "Ascendant's ruler not peregrine", -1, true},
     {Condition::MaleficAngular, "malefic-angular", "Mars or Saturn angular",
      "Mars and Saturn cadent or succedent", -1, false},
-    {Condition::NoBeneficAngular, "benefic-angular", "no benefic angular",
+    {Condition::NoBeneficAngular, "benefic-angular", "No benefic angular",
      "Venus or Jupiter angular", -1, false},
 };
 
