@@ -261,6 +261,8 @@ void ElectionFinderWindow::StartSearch() {
     }
     WriteSearchSettings(context_.programFolder, settings);  // a failure only loses the settings
 
+    searchOptions_ = context_.options;
+    searchTables_ = context_.tables;
     control_.Cancel = false;
     control_.Done = 0;
     control_.Total = 0;
@@ -270,7 +272,7 @@ void ElectionFinderWindow::StartSearch() {
     search_->setEnabled(false);
     cancel_->setEnabled(true);
     worker_ = std::thread([this] {
-        result_ = SearchElections(query_, context_.options, context_.tables, control_);
+        result_ = SearchElections(query_, searchOptions_, searchTables_, control_);
         finished_ = true;
     });
     poll_->start();

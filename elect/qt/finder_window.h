@@ -83,6 +83,9 @@ class ElectionFinderWindow : public QWidget {
     QTimer* poll_ = nullptr;
 
     ElectionQuery query_;
+    // The search's own copies: the options can change in their editor while it runs.
+    ProgramOptions searchOptions_;
+    DataTables searchTables_;
     SearchControl control_;
     SearchResult result_;
     std::atomic<bool> finished_{false};
