@@ -59,6 +59,8 @@ constexpr auto TreeAfterHouses = std::to_array<MenuRow>({
     Check("mnuElectionsRunning", "Clock &Running", "F11"),
     Split("mnuSplit0"),
     Item("mnuElectionsData", "Change &Data", "F2"),
+    Split("mnuSplitElect"),
+    Item("mnuElectFind", "&Find election\u2026", "Ctrl+E"),
 
     Menu("mnuUpdate", "&Update"),
     Item("mnuUpdateAddDay", "&Add a Day", "Shift+F1"),

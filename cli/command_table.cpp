@@ -56,6 +56,22 @@ const Command kCommands[] = {
      "  report NAME [options]       NAME: basics, almutens, other or cosmodynes\n"
      "  and the moment and choice options of cast\n",
      RunReport},
+    {"elect", "search a span of time for favourable moments and print the best windows",
+     "  --from YYYY-MM-DDTHH:MM --to YYYY-MM-DDTHH:MM\n"
+     "                              the span, local times of --zone (the end excluded)\n"
+     "  --step MINUTES              1 to 60 (default 5)\n"
+     "  --reject LIST               conditions that reject a moment (default void,strictures):\n"
+     "                              void void-lilly strictures asc-early asc-late saturn-1st\n"
+     "                              saturn-7th saturn-rules-7th moon-late moon-via-combusta\n"
+     "                              asc-via-combusta critical-moon critical-asc ruler-retrograde\n"
+     "                              ruler-combust ruler-peregrine malefic-angular benefic-angular\n"
+     "  --score LIST                weighted terms (default asc-ruler=1,moon=1,fortune=0.5):\n"
+     "                              asc-ruler moon fortune sun ... saturn, harmony:BODY (asc, mc)\n"
+     "  --top N                     the windows printed, best first (default 10)\n"
+     "  --format text|json|csv      (default text)\n"
+     "  --threads N                 worker threads (default 0: one per core)\n"
+     "  --zone --lon --lat --event --house --option --folder as for cast\n",
+     RunElect},
 };
 const int kCommandCount = sizeof kCommands / sizeof kCommands[0];
 

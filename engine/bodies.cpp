@@ -92,12 +92,6 @@ void OuterPlanetPlaces(double t, double dayNumber, Detail detail, PlanetPlaces& 
     places[Pluto] = {geo.longitudeDeg, geo.latitudeDeg, helioLongitude};
 }
 
-// "R" when the next day's longitude lies behind the moment's, counting across 0 the short way.
-bool MovesBackwards(double now, double nextDay) {
-    if (std::fabs(now - nextDay) >= 180) (now < nextDay ? now : nextDay) += 360;
-    return now > nextDay;
-}
-
 void PlaceSunAndMoon(ChartState& chart, double t, const ObliquityTrig& obliquity) {
     chart.BodyLongitude[Sun] = Norm360(SunPosition(t));
     chart.BodyLatitude[Sun] = 0;
@@ -111,16 +105,6 @@ void PlaceSunAndMoon(ChartState& chart, double t, const ObliquityTrig& obliquity
     chart.MeanNode = moon.meanNodeDeg;
     // Only the moment's Moon sets the true node, and only once per cast.
     if (chart.TrueNode == TrueNodeNotSet) chart.TrueNode = moon.trueNodeDeg;
-}
-
-// The nodes, the Part of Fortune (the driver may replace it) and the two angles as bodies.
-void PlaceDerivedBodies(ChartState& chart) {
-    chart.BodyLongitude[NorthNode] = chart.MeanNode;
-    chart.BodyLongitude[SouthNode] = Norm360(chart.MeanNode + 180);
-    chart.BodyLongitude[PartOfFortune] =
-        Norm360(chart.BodyLongitude[Moon] + chart.AscendantLongitude - chart.BodyLongitude[Sun]);
-    chart.BodyLongitude[Ascendant] = chart.CuspLongitude[4];
-    chart.BodyLongitude[Midheaven] = chart.MidheavenLongitude;
 }
 
 // Mercury to Pluto at the moment and a day later, the Earth's heliocentric longitude and the
@@ -147,6 +131,20 @@ void PlacePlanets(ChartState& chart, double t, double t2000, const ObliquityTrig
 }
 
 }  // namespace
+
+bool MovesBackwards(double now, double nextDay) {
+    if (std::fabs(now - nextDay) >= 180) (now < nextDay ? now : nextDay) += 360;
+    return now > nextDay;
+}
+
+void PlaceDerivedBodies(ChartState& chart) {
+    chart.BodyLongitude[NorthNode] = chart.MeanNode;
+    chart.BodyLongitude[SouthNode] = Norm360(chart.MeanNode + 180);
+    chart.BodyLongitude[PartOfFortune] =
+        Norm360(chart.BodyLongitude[Moon] + chart.AscendantLongitude - chart.BodyLongitude[Sun]);
+    chart.BodyLongitude[Ascendant] = chart.CuspLongitude[4];
+    chart.BodyLongitude[Midheaven] = chart.MidheavenLongitude;
+}
 
 void ComputeBodies(ChartState& chart) {
     chart.JulianDay = chart.DayNumber + chart.UtFraction - 0.5;

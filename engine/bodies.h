@@ -12,6 +12,14 @@ namespace talvorin {
 // nutation and the sidereal offsets, and RetrogradeMarks for Mercury to Pluto.
 void ComputeBodies(ChartState& chart);
 
+// The nodes (from MeanNode), the Part of Fortune (Moon + Ascendant - Sun; the driver may replace
+// it) and the two angles as bodies 11 to 15. ComputeBodies ends with it.
+void PlaceDerivedBodies(ChartState& chart);
+
+// The retrograde rule: true when the next day's longitude lies behind the moment's, counting
+// across 0 the short way.
+bool MovesBackwards(double now, double nextDay);
+
 // Chiron from its daily tables: body 16's longitude, declination, heliocentric and next-day
 // longitudes, its retrograde mark and ChironKnown; outside the tables all 0 and ChironKnown false.
 void ComputeChiron(ChartState& chart, const DataTables& tables);

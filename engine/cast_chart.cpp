@@ -94,6 +94,50 @@ double DeclinationWheelLongitude(double declinationDeg) {
     return declinationDeg < 0 ? -declinationDeg * 6.0 : Norm360(declinationDeg * 6.0 + 180.0);
 }
 
+void CompleteZodiacPositions(ChartState& next, const ProgramOptions& options) {
+    AssignHouses(next);
+    next.NightChart = SunBelowHorizon(next);
+    next.BodyLongitude[PartOfFortune] = FortuneLongitude(next, options);
+    AssignHouses(next);
+
+    // The reports print NodeLongitude as the mean node beside TrueNode.
+    next.NodeLongitude = next.BodyLongitude[NorthNode];
+    ComputeAngleDeclinations(next);
+    if (options[OptionName::TrueNode] == 1) {
+        next.BodyLongitude[NorthNode] = next.TrueNode;
+        next.BodyLongitude[SouthNode] = Norm360(next.TrueNode + 180);
+    }
+    next.SvpOffset = Norm360(next.SvpValue);
+    next.AyanamsaOffset = Norm360(next.AyanamsaValue);
+
+    next.ZodiacLongitude = next.BodyLongitude;
+    for (int i = 1; i <= BodyCount; ++i) {
+        next.DailyMotion[i] = FoldedMotion(next.NextDayLongitude[i], next.BodyLongitude[i]);
+    }
+    next.SavedRetrogradeMarks = next.RetrogradeMarks;
+    ApplyZodiac(next, options);
+}
+
+void CompleteOrdinaryWheel(ChartState& chart, const ProgramOptions& options) {
+    chart.DeclinationChart = chart.HelioChart = false;
+    for (int i = 1; i <= 13; ++i) chart.CuspLongitude[i] = chart.ComputedCusps[i];
+    chart.BodyLongitude = chart.ZodiacLongitude;
+    AssignHouses(chart);
+    TestMoonVoid(chart, options);
+}
+
+void CastPositionsAt(ChartState& chart, double utFraction, const ProgramOptions& options,
+                     const DataTables& tables) {
+    chart.TrueNode = -100;
+    ComputeInstantAndAngles(chart, utFraction);
+    ComputeHouseCusps(chart);
+    chart.ComputedCusps = chart.CuspLongitude;
+    ComputeBodies(chart);
+    ComputeChiron(chart, tables);
+    CompleteZodiacPositions(chart, options);
+    CompleteOrdinaryWheel(chart, options);
+}
+
 MessageList CastChart(const ChartChoices& choices, const EnteredMoment& entered,
                       const CastContext& context, ChartState& chart) {
     const ProgramOptions& options = context.options;
@@ -119,33 +163,11 @@ MessageList CastChart(const ChartChoices& choices, const EnteredMoment& entered,
     ComputeTimeAndAngles(next);
     ComputeHouseCusps(next);
     next.ComputedCusps = next.CuspLongitude;
-
     ComputeBodies(next);
-    AssignHouses(next);
-    next.NightChart = SunBelowHorizon(next);
-    next.BodyLongitude[PartOfFortune] = FortuneLongitude(next, options);
-
     ComputeChiron(next, context.tables);
-    AssignHouses(next);
-
-    // The reports print NodeLongitude as the mean node beside TrueNode.
-    next.NodeLongitude = next.BodyLongitude[NorthNode];
-    ComputeAngleDeclinations(next);
-    if (options[OptionName::TrueNode] == 1) {
-        next.BodyLongitude[NorthNode] = next.TrueNode;
-        next.BodyLongitude[SouthNode] = Norm360(next.TrueNode + 180);
-    }
-    next.SvpOffset = Norm360(next.SvpValue);
-    next.AyanamsaOffset = Norm360(next.AyanamsaValue);
-
-    next.ZodiacLongitude = next.BodyLongitude;
+    CompleteZodiacPositions(next, options);
     const BodyArray helioCopy = next.HelioLongitude;
-    for (int i = 1; i <= BodyCount; ++i) {
-        next.DailyMotion[i] = FoldedMotion(next.NextDayLongitude[i], next.BodyLongitude[i]);
-    }
     const std::string savedMarks = next.RetrogradeMarks;
-    next.SavedRetrogradeMarks = savedMarks;
-    ApplyZodiac(next, options);
 
     next.DeclinationChart = choices.DeclinationChart;
     BuildCaptionLines(next, context.regional);

@@ -24,6 +24,21 @@ struct CastContext {
 MessageList CastChart(const ChartChoices& choices, const EnteredMoment& entered,
                       const CastContext& context, ChartState& chart);
 
+// The steps of a cast that searches over many moments of one place share with CastChart. They
+// skip the captions, the body names and the orb file, which a search never reads.
+//
+// From the bodies as ComputeBodies and ComputeChiron leave them (and the cusps): the houses, the
+// day or night, the Part of Fortune, the node of option 9, the declinations of the angles, the
+// sidereal offsets, ZodiacLongitude and DailyMotion.
+void CompleteZodiacPositions(ChartState& chart, const ProgramOptions& options);
+// The display arrays of the ordinary wheel (neither heliocentric nor declinations), the house
+// positions and MoonVoid, as CastChart leaves them for that wheel.
+void CompleteOrdinaryWheel(ChartState& chart, const ProgramOptions& options);
+// The ordinary wheel's chart for chart.Moment's place and civil day at a UT fraction of that day
+// (to the second or finer), with chart.HouseSystemCode; the same positions CastChart computes.
+void CastPositionsAt(ChartState& chart, double utFraction, const ProgramOptions& options,
+                     const DataTables& tables);
+
 // Where the declination chart draws a declination (degrees): |d| x 6 for a southern one, d x 6 +
 // 180 for a northern one (-10 -> 60, +10 -> 240).
 double DeclinationWheelLongitude(double declinationDeg);

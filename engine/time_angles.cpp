@@ -123,9 +123,9 @@ bool WithinAccurateSpan(double julianDay) {
     return julianDay >= AccurateSpanFirstJulianDay && julianDay < AccurateSpanEndJulianDay;
 }
 
-void ComputeTimeAndAngles(ChartState& chart) {
+void ComputeInstantAndAngles(ChartState& chart, double utFraction) {
     const ChartMoment& m = chart.Moment;
-    chart.UtFraction = UtFractionOf(m.TimeHHMM, m.AmPm, m.Zone);
+    chart.UtFraction = utFraction;
 
     const double longitudeWest = SignedDmToDecimal(m.LongitudeDM);
     chart.LatitudeRadians = DegToRad(SignedDmToDecimal(m.LatitudeDM));
@@ -142,6 +142,11 @@ void ComputeTimeAndAngles(ChartState& chart) {
 
     chart.MidheavenLongitude = MidheavenOf(chart.Ramc, chart.Obliquity);
     chart.AscendantLongitude = AscendantOf(chart.Ramc, chart.Obliquity, chart.LatitudeRadians);
+}
+
+void ComputeTimeAndAngles(ChartState& chart) {
+    const ChartMoment& m = chart.Moment;
+    ComputeInstantAndAngles(chart, UtFractionOf(m.TimeHHMM, m.AmPm, m.Zone));
     chart.SiderealTimeText = SiderealTimeTextOf(chart.Ramc, chart.LatitudeRadians);
 }
 

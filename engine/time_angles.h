@@ -12,6 +12,9 @@ namespace talvorin {
 // Obliquity, ObliquityDegrees, LatitudeRadians, MidheavenLongitude, AscendantLongitude,
 // SiderealTimeText and OutsideAccurateSpan.
 void ComputeTimeAndAngles(ChartState& chart);
+// The same at a UT fraction of the moment's civil day given directly (to the second or finer,
+// which the 12-hour dial cannot hold), without the sidereal time text.
+void ComputeInstantAndAngles(ChartState& chart, double utFraction);
 
 // Universal Time as a fraction of the civil day from a 12-hour dial time (hours + minutes/100),
 // its A.M./P.M. text and the zone (hours, west positive). May fall outside [0, 1).

@@ -28,7 +28,7 @@ double SeventhCusp(const ChartState& c) {
     return c.ComputedCusps[10];
 }
 
-constexpr std::array<Stricture, 8> Strictures{{
+constexpr std::array<Stricture, StrictureCount> Strictures{{
     {[](const ChartState& c) { return FirstCuspDegree(c) >= 0 && FirstCuspDegree(c) < 3; },
      "ASCENDANT is early."},
     {[](const ChartState& c) { return FirstCuspDegree(c) >= 27 && FirstCuspDegree(c) < 30; },
@@ -60,10 +60,26 @@ int SaturnHouse(const ChartState& chart) {
     return static_cast<int>(ValueOf(std::string_view(chart.HousePositions).substr(field, 2)));
 }
 
+std::string_view StrictureMessage(int index) {
+    return Strictures.at(static_cast<std::size_t>(index)).message;
+}
+
+bool StrictureHolds(int index, const ChartState& chart) {
+    return Strictures.at(static_cast<std::size_t>(index)).holds(chart);
+}
+
+std::vector<std::string_view> StricturesThatHold(const ChartState& chart) {
+    std::vector<std::string_view> messages;
+    for (const Stricture& s : Strictures) {
+        if (s.holds(chart)) messages.push_back(s.message);
+    }
+    return messages;
+}
+
 void WriteStrictures(const ReportInput& in, ReportWriter& out) {
     out.Emit("  STRICTURES and WARNINGS - ");
-    for (const Stricture& s : Strictures) {
-        if (s.holds(in.Chart)) out.Emit("  " + std::string(s.message));
+    for (std::string_view message : StricturesThatHold(in.Chart)) {
+        out.Emit("  " + std::string(message));
     }
     out.EmitBlankLine();
 }

@@ -21,6 +21,7 @@
 #include "dialogs/option_files.h"
 #include "dialogs/qt/chart_data_dialog.h"
 #include "dialogs/qt/title_window.h"
+#include "elect/qt/finder_window.h"
 #include "engine/chart_text.h"
 #include "reports/report_catalog.h"
 
@@ -153,6 +154,7 @@ std::function<void()> MainWindow::HandlerFor(std::string_view name) {
         {"mnuOrbsChange", &MainWindow::mnuOrbsChange_Click},
         {"mnuOrbsEdit", &MainWindow::mnuOrbsEdit_Click},
         {"mnuHelpAbout", &MainWindow::mnuHelpAbout_Click},
+        {"mnuElectFind", &MainWindow::mnuElectFind_Click},
     };
     const auto found = Handlers.find(name);
     if (found == Handlers.end()) return {};
@@ -431,6 +433,41 @@ void MainWindow::ReportItem_Click(std::string_view itemName) {
     const ReportInput input{s.Chart,  s.Options,  s.Orbs,
                             s.Tables, s.Regional, s.Chart.SavedRetrogradeMarks};
     dataWindow_.RunReport(this, [&](ReportWriter& out) { WriteReport(item->kind, input, out); });
+}
+
+// The finder is made on first use and kept, so a search and its results outlive closing it.
+void MainWindow::mnuElectFind_Click() {
+    if (!electionFinder_) {
+        ApplicationState& s = app_.state();
+        electionFinder_ = std::make_unique<ElectionFinderWindow>(ElectionFinderContext{
+            s.Options,
+            s.Tables,
+            s.ProgramFolder,
+            [this] { return app_.state().Entered; },
+            [this] { return app_.state().Choices.HouseSystemCode; },
+            [this](LocalSeconds moment, const EnteredMoment& place) {
+                CastElectedMoment(moment, place);
+            },
+            [this](LocalSeconds moment, const EnteredMoment& place) {
+                CastElectedMoment(moment, place);
+                ReportItem_Click("mnuDazedoBasics");
+            },
+            app_.services().fileDialogs,
+        });
+    }
+    electionFinder_->show();
+    electionFinder_->raise();
+    electionFinder_->activateWindow();
+}
+
+void MainWindow::CastElectedMoment(LocalSeconds moment, const EnteredMoment& place) {
+    ApplicationState& s = app_.state();
+    EnteredMoment entered = EnteredAt(moment, place);
+    entered.EventText = s.Entered.EventText;
+    s.Entered = entered;
+    s.Choices.ClockRunning = false;
+    ShowChoices();
+    RecastAndRepaint();
 }
 
 }  // namespace talvorin

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@
 #include "dialogs/qt/help_window.h"
 #include "dialogs/qt/select_file.h"
 #include "display/qt/aspect_window.h"
+#include "elect/election_time.h"
 
 class QAction;
 class QStatusBar;
@@ -25,6 +27,7 @@ class QStatusBar;
 namespace talvorin {
 
 class WheelView;
+class ElectionFinderWindow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -75,6 +78,10 @@ class MainWindow : public QMainWindow {
     void mnuOrbsChange_Click();
     void mnuOrbsEdit_Click();
     void mnuHelpAbout_Click();
+    void mnuElectFind_Click();
+    ElectionFinderWindow* electionFinder() const { return electionFinder_.get(); }
+    // The election data take the moment at the place (the running clock stops), then recast.
+    void CastElectedMoment(LocalSeconds moment, const EnteredMoment& place);
     // The eight house items and the ten time steps share one handler each, chosen by the item.
     void HouseItem_Click(std::string_view itemName);
     void UpdateItem_Click(std::string_view itemName);
@@ -129,6 +136,7 @@ class MainWindow : public QMainWindow {
     QPointer<About> about_;
     QFont savedFont_;
     bool ending_ = false;  // the system asked the program to end
+    std::unique_ptr<ElectionFinderWindow> electionFinder_;
 };
 
 }  // namespace talvorin

@@ -19,7 +19,7 @@ TEST(MenuTree, NamesAndShortcutsAreUnique) {
                 << "duplicate shortcut " << row.shortcut;
         }
     }
-    EXPECT_EQ(shortcuts.size(), 33u);
+    EXPECT_EQ(shortcuts.size(), 34u);  // the election finder's Ctrl+E among them
 }
 
 TEST(MenuTree, ShapeOfTheTree) {
@@ -42,7 +42,7 @@ TEST(MenuTree, ShapeOfTheTree) {
         EXPECT_LE(std::count(row.caption.begin(), row.caption.end(), '&'), 1) << row.name;
     }
     EXPECT_EQ(topLevel, "&File|&House|&Data|&Elect|&Update|&Aspects|&Print|&Options|He&lp|");
-    EXPECT_EQ(separators, 8);
+    EXPECT_EQ(separators, 9);
     EXPECT_EQ(groups["house"], 8);
     EXPECT_EQ(groups["wheel"], 2);
     ASSERT_NE(FindMenuRow("mnuHelpPrntfile"), nullptr);

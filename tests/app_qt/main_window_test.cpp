@@ -23,11 +23,13 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <tuple>
 
 #include "app/menu_tree.h"
 #include "app/qt/wheel_view.h"
 #include "common/text_file.h"
 #include "dialogs/qt/title_window.h"
+#include "elect/qt/finder_window.h"
 #include "engine/chart_text.h"
 #include "platform/recording_services.h"
 
@@ -133,6 +135,7 @@ const std::set<std::string_view> WorkingItems = {
     "mnuHelioChart",
     "mnuElectionsRunning",
     "mnuElectionsData",
+    "mnuElectFind",
     "mnuUpdateAddDay",
     "mnuUpdateSubDay",
     "mnuUpdateAddHour",
@@ -670,6 +673,33 @@ TEST(MainWindow, ReportItemsShowWhatTheCommandLinePrints) {
     EXPECT_TRUE(shell.messages.shown.empty());
     EXPECT_EQ(shell.window->dataWindow()->windowTitle().toStdString(),
               "Ann Smith TALVORIN (Tropical zodiac) - Data");
+}
+
+// Ctrl+E opens the election finder; a found moment cast from it stops the running clock and
+// becomes the election data at the search's place.
+TEST(MainWindow, FindElectionOpensTheFinderAndCastsAFoundMoment) {
+    Shell shell;
+    ASSERT_TRUE(shell.Load());
+    ASSERT_EQ(shell.action("mnuElectFind")->shortcut(), QKeySequence("Ctrl+E"));
+    shell.Trigger("mnuElectFind");
+    ASSERT_NE(shell.window->electionFinder(), nullptr);
+    EXPECT_TRUE(shell.window->electionFinder()->isVisible());
+
+    shell.state().Choices.ClockRunning = true;
+    EnteredMoment place;
+    place.LongitudeDegrees = 77;
+    place.WestFlag = 0;
+    place.LatitudeDegrees = 28;
+    place.Zone = -5.5f;
+    shell.window->CastElectedMoment(*ParseIsoMoment("2027-03-16T20:20"), place);
+    EXPECT_FALSE(shell.state().Choices.ClockRunning);
+    EXPECT_FALSE(shell.action("mnuElectionsRunning")->isChecked());
+    const EnteredMoment& e = shell.state().Entered;
+    EXPECT_EQ(std::tie(e.Year, e.Month, e.Day, e.Hour, e.Minute, e.PmFlag),
+              std::make_tuple(2027, 3, 16, 8, 20, 1));
+    EXPECT_EQ(e.LongitudeDegrees, 77);
+    EXPECT_EQ(shell.state().Chart.Moment.Day, 16);
+    EXPECT_EQ(shell.state().Chart.Moment.AmPm, "P.M.");
 }
 
 }  // namespace
