@@ -28,6 +28,7 @@ int RunOrbs(int argc, char** argv);     // cmd_options.cpp
 int RunWheel(int argc, char** argv);    // cmd_wheel.cpp
 int RunAspects(int argc, char** argv);  // cmd_wheel.cpp
 int RunReport(int argc, char** argv);   // cmd_report.cpp
+int RunPlace(int argc, char** argv);    // cmd_place.cpp
 
 // The program folder a command reads when no --folder is given: the folder of this executable
 // when it holds the program files, else the user's folder of an installed copy.
