@@ -141,6 +141,8 @@ QLayout* InputD::BuildTextBoxes(std::vector<QWidget*>& tabOrder) {
             zoneSourceLabel_->setObjectName("lblZoneSource");
             zoneSourceLabel_->setWordWrap(true);
             zoneSourceLabel_->setMinimumWidth(300);
+            // Room for a note of two lines and the zone's own line.
+            zoneSourceLabel_->setMinimumHeight(zoneSourceLabel_->fontMetrics().lineSpacing() * 3);
             grid->addWidget(zoneSourceLabel_, row++, 0, 1, 2);
             zoneChoiceBox_ = new QComboBox(this);
             zoneChoiceBox_->setObjectName("cboZoneChoice");
