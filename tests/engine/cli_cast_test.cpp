@@ -207,7 +207,16 @@ TEST_F(CliCast, MissingProgramFileExits1NamingIt) {
 
 namespace {
 
+// The time-zone database comes with the Qt build; a build without Qt refuses --tz.
+bool CliKnowsTimeZones() {
+    static const bool knows = Cast({"--tz", "Etc/UTC", "--date", "2000-01-01", "--time", "12:00",
+                                    "--lon", "0w00", "--lat", "51n28"})
+                                  .status == 0;
+    return knows;
+}
+
 TEST_F(CliCast, PlaceAndTimeZoneGiveTheCoordinatesAndTheZoneForTheDate) {
+    if (!CliKnowsTimeZones()) GTEST_SKIP() << "talvorin-cli was built without time zones";
     struct Row {
         std::vector<std::string> words;
         const char* caption;  // the time with its zone, then the place
@@ -232,6 +241,7 @@ TEST_F(CliCast, PlaceAndTimeZoneGiveTheCoordinatesAndTheZoneForTheDate) {
 }
 
 TEST_F(CliCast, TimeZoneRefusalsAndLocalMeanTime) {
+    if (!CliKnowsTimeZones()) GTEST_SKIP() << "talvorin-cli was built without time zones";
     struct Row {
         std::vector<std::string> words;
         const char* message;
