@@ -49,7 +49,10 @@ int Refuse(const std::string& text) {
 
 int RunPlace(int argc, char** argv) {
     Args args;
-    if (auto error = Args::Parse(argc, argv, 1, {"json"}, args)) return Refuse(*error);
+    if (auto error = Args::Parse(argc, argv, 1, OptionNames{{"json"}, {"limit"}}, args)) {
+        return Refuse(*error);
+    }
+    if (args.HelpAsked()) return PrintCommandHelp(argv[0]);
     if (args.Positional().size() != 1) return Refuse("give one QUERY (quoted when it has blanks)");
     std::size_t limit = DefaultLimit;
     if (args.Has("limit")) {
