@@ -58,7 +58,7 @@ StartupOutcome Application::Start(const ScreenProfile& profile) {
     state_.CurrentOrbFile = JoinPath(state_.ProgramFolder, NatalOrbFileName);
     if (!LoadProgramData()) return StartupOutcome::InstallationFault;
     started_ = true;
-    SetMomentToNow(services_.clock.Now(), state_.Options, state_.Entered);
+    SetMomentToNow(PresentMoment(), state_.Options, state_.Entered);
     Cast();
     return StartupOutcome::Ready;
 }
@@ -85,9 +85,15 @@ void Application::RebuildTitlePrefix() {
     state_.TitlePrefix = BuildTitlePrefix(state_.UserNameLine, state_.Options[OptionName::Zodiac]);
 }
 
+HomeMoment Application::PresentMoment() const {
+    return PresentAtHome(services_.clock.NowUtc(), state_.Settings.HomeZone,
+                         state_.Options[OptionName::HomeZone], services_.zones);
+}
+
 CastContext Application::CastingContext() const {
-    return {state_.Options, state_.Regional, state_.Tables, services_.clock.Now(),
-            state_.ProgramFolder};
+    const HomeMoment present = PresentMoment();
+    return {state_.Options, state_.Regional,      state_.Tables,
+            present.local,  state_.ProgramFolder, present.zoneHoursWest};
 }
 
 void Application::Cast() {

@@ -15,8 +15,11 @@
 #include "display/wheel.h"
 #include "engine/cast_chart.h"
 #include "engine/chart_state.h"
+#include "places/zone_reading.h"
+#include "platform/atlas.h"
 #include "platform/printer.h"
 #include "platform/services.h"
+#include "platform/zone_rules.h"
 
 namespace talvorin {
 
@@ -28,6 +31,8 @@ struct PlatformServices {
     Clock& clock;
     SingleInstance& instance;
     Printer& printer;
+    const ZoneRules* zones = nullptr;  // the time-zone database; none: fixed zones only
+    const Atlas* atlas = nullptr;      // the places of the "Place..." search; none: no search
 };
 
 struct ApplicationState {
@@ -81,6 +86,9 @@ class Application {
 
     // What a cast reads besides the choices and the election data, "now" taken from the clock.
     CastContext CastingContext() const;
+    // The present at the home place: the clock's Universal Time in the home zone of the settings
+    // when one is set, else with the fixed zone of option 18.
+    HomeMoment PresentMoment() const;
 
     // A time step: the clock stops running and the election data move by one step.
     void Step(TimeStep step);

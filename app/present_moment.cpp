@@ -2,8 +2,9 @@
 
 namespace talvorin {
 
-void SetMomentToNow(const LocalDateTime& now, const ProgramOptions& options,
+void SetMomentToNow(const HomeMoment& present, const ProgramOptions& options,
                     EnteredMoment& moment) {
+    const LocalDateTime& now = present.local;
     moment.EventText = "Now";
     moment.Month = now.month;
     moment.Day = now.day;
@@ -11,7 +12,8 @@ void SetMomentToNow(const LocalDateTime& now, const ProgramOptions& options,
     moment.Hour = now.hour % 12 == 0 ? 12 : now.hour % 12;
     moment.Minute = now.minute;
     moment.PmFlag = now.hour >= 12 ? 1 : 0;
-    moment.Zone = options[OptionName::HomeZone];
+    moment.Zone = present.zoneHoursWest;
+    moment.ZoneName = present.zoneName;
     moment.LongitudeDegrees = options.Whole(OptionName::HomeLongitudeDegrees);
     moment.LongitudeMinutes = options.Whole(OptionName::HomeLongitudeMinutes);
     moment.LatitudeDegrees = options.Whole(OptionName::HomeLatitudeDegrees);

@@ -13,6 +13,9 @@ struct IniSettings {
     double FontSize = 10, FontBold = 0, FontItalic = 0;
     int16_t DataTop = 660, DataLeft = 0, DataHeight = 6540, DataWidth = 9600;
     int16_t StartScale = 287, TypeChart = 0;
+    // The home place's IANA time zone ("America/New_York"): the running clock shows the present
+    // in it, daylight saving included. Empty: the fixed zone of option 18.
+    std::string HomeZone;
 };
 
 // Reads TALVORIN.INI; anything missing or malformed keeps its default, quietly.

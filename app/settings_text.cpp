@@ -1,5 +1,7 @@
 #include "app/settings_text.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 
 #include "common/numeric.h"
@@ -42,11 +44,29 @@ constexpr Key Keys[] = {
     {"TypeChart", nullptr, &IniSettings::TypeChart, Any},
 };
 
+constexpr std::string_view HomeZoneKey = "HomeZone=";
+
+// An IANA zone name: letters, digits and "/_-+", no path steps.
+bool ZoneNameText(std::string_view text) {
+    if (text.empty() || text.size() > 64 || text.find("..") != std::string_view::npos) {
+        return false;
+    }
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '_' || c == '-' ||
+               c == '+';
+    });
+}
+
 }  // namespace
 
 IniSettings ParseSettingsText(std::string_view text) {
     IniSettings settings;
     for (const std::string& line : SplitLines(std::string(text))) {
+        if (line.starts_with(HomeZoneKey)) {
+            const std::string_view name = std::string_view(line).substr(HomeZoneKey.size());
+            if (ZoneNameText(name)) settings.HomeZone = name;
+            continue;
+        }
         std::size_t eq = line.find('=');
         double value = ValueOf(eq == std::string::npos ? std::string_view(line)
                                                        : std::string_view(line).substr(eq + 1));
@@ -72,6 +92,7 @@ std::string FormatSettingsText(const IniSettings& settings) {
         double value = key.real ? settings.*key.real : settings.*key.whole;
         text += std::string(key.name) + "=" + Str(value) + "\r\n";
     }
+    if (!settings.HomeZone.empty()) text += std::string(HomeZoneKey) + settings.HomeZone + "\r\n";
     return text;
 }
 

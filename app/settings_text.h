@@ -1,4 +1,6 @@
-// The text of TALVORIN.INI: ten lines in a fixed order, one "Key=value" per setting.
+// The text of TALVORIN.INI: ten lines in a fixed order, one "Key=value" per setting, and after
+// them the home zone's line "HomeZone=America/New_York" when one is set (older copies skip a
+// line they do not know).
 #pragma once
 
 #include <string>
@@ -14,7 +16,8 @@ namespace talvorin {
 // there, keeping what was read before it.
 IniSettings ParseSettingsText(std::string_view text);
 
-// The ten lines, each ended by CR LF, values as number text ("FontSize= 10").
+// The ten lines, each ended by CR LF, values as number text ("FontSize= 10"); then the home zone
+// line when a home zone is set.
 std::string FormatSettingsText(const IniSettings& settings);
 
 }  // namespace talvorin

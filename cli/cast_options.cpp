@@ -16,10 +16,13 @@
 
 #include "app/program_files.h"
 #include "cli/commands.h"
+#include "cli/zone_database.h"
 #include "common/calendar.h"
 #include "dialogs/chart_data_check.h"
 #include "dialogs/option_files.h"
 #include "engine/house_systems.h"
+#include "places/place_search.h"
+#include "places/zone_reading.h"
 #include "platform/program_folder.h"
 
 namespace talvorin::cli {
@@ -27,8 +30,9 @@ namespace talvorin::cli {
 namespace {
 
 const std::vector<std::string> CastSwitches = {"helio", "declination", "now"};
-const std::vector<std::string> CastValued = {"date",  "time",  "zone",   "lon",   "lat",
-                                             "event", "house", "option", "clock", "folder"};
+const std::vector<std::string> CastValued = {"date",  "time",   "zone",  "tz",
+                                             "lon",   "lat",    "place", "event",
+                                             "house", "option", "clock", "folder"};
 
 // A refusal of the command line, with the lines to print.
 struct Refusal {
@@ -173,38 +177,117 @@ std::vector<std::string> NamedProblems(const std::vector<ChartDataProblem>& prob
     return lines;
 }
 
+// --place: the best match of the atlas into the place boxes; returns its time zone.
+std::optional<Refusal> ParsePlace(const std::string& query, ChartDataTexts& texts,
+                                  std::string& zoneName) {
+    const auto found = SearchPlaces(SystemAtlas().Places(), query, 1);
+    if (found.empty()) {
+        return Refusal{"--place '" + Shown(query) + "' matches no place of the atlas"};
+    }
+    const PlaceRecord& place = found.front();
+    const DegreesMinutes lon = SplitCoordinate(place.longitudeDeg);
+    const DegreesMinutes lat = SplitCoordinate(place.latitudeDeg);
+    texts.LongDeg = std::to_string(lon.degrees), texts.LongMin = std::to_string(lon.minutes);
+    texts.West = lon.negative;
+    texts.LatDeg = std::to_string(lat.degrees), texts.LatMin = std::to_string(lat.minutes);
+    texts.South = lat.negative;
+    zoneName = place.zoneName;
+    return std::nullopt;
+}
+
+// The zone box from a time zone for the typed moment. A moment the clocks skipped or showed
+// twice is refused with the zones to choose from; before standard time the place's local mean
+// time is taken, with a note.
+std::optional<Refusal> ParseTimeZone(const std::string& option, const std::string& zoneName,
+                                     ChartDataTexts& texts, CastInputs& request) {
+    const ZoneRules* rules = SystemZoneRules();
+    if (rules == nullptr) return Refusal{option + ": this build has no time-zone database"};
+    if (!rules->Knows(zoneName)) return Refusal{option + ": " + UnknownZoneText(Shown(zoneName))};
+    const auto clock = ClockTimeOfTexts(texts);
+    if (!clock) {
+        return Refusal{"--date: " + texts.Year + "-" + texts.Month + "-" + texts.Day +
+                       " is not a day of the calendar"};
+    }
+    const ZoneReading reading =
+        ReadZone(*rules, zoneName, *clock, LongitudeEastOfTexts(texts).value_or(0));
+    using Kind = ZoneReading::Kind;
+    if (reading.kind == Kind::Gap || reading.kind == Kind::Overlap) {
+        Refusal refusal{reading.note};
+        for (const ZoneChoice& choice : reading.choices) {
+            refusal.lines.push_back("  --zone " + ZoneFieldText(choice.zoneHoursWest) + "  (" +
+                                    choice.label + ")");
+        }
+        return refusal;
+    }
+    if (reading.choices.empty()) return Refusal{option + ": " + reading.note};
+    if (reading.kind == Kind::LocalMeanTime) {
+        request.notes.push_back(reading.note + " Taken: " + reading.choices[0].label + ".");
+    }
+    texts.Zone = ZoneFieldText(reading.choices[0].zoneHoursWest);
+    request.entered.ZoneName = zoneName;
+    return std::nullopt;
+}
+
 // The election data from the command line. The forms of the options are the command line's own;
 // their values fill the data dialog's boxes and are checked and stored by the dialog's own code,
 // so that both refuse the same data.
 std::optional<Refusal> ParseElection(const Args& args, CastInputs& request) {
-    for (const char* required : {"date", "time", "zone", "lon", "lat"}) {
+    for (const char* required : {"date", "time"}) {
         if (!args.Has(required)) {
             return Refusal{std::string("--") + required + " is needed (or --now)"};
         }
     }
+    if (args.Has("zone") && args.Has("tz")) return Refusal{"give --zone or --tz, not both"};
+    if (args.Has("place") && (args.Has("lon") || args.Has("lat"))) {
+        return Refusal{"give --place or --lon and --lat, not both"};
+    }
+    if (!args.Has("place")) {
+        for (const char* required : {"lon", "lat"}) {
+            if (!args.Has(required)) {
+                return Refusal{std::string("--") + required + " is needed (or --place)"};
+            }
+        }
+    }
+    if (!args.Has("zone") && !args.Has("tz") && !args.Has("place")) {
+        return Refusal{"--zone is needed (or --tz)"};
+    }
     ChartDataTexts texts;
     if (auto r = ParseDate(args.Get("date"), texts)) return r;
     if (auto r = ParseTime(args.Get("time"), texts)) return r;
-    double zone = 0;
-    if (!FullNumber(args.Get("zone"), zone)) {
-        return Refusal{"--zone '" + Shown(args.Get("zone")) + "' is not a number of hours"};
+    std::string placeZone;
+    if (args.Has("place")) {
+        if (auto r = ParsePlace(args.Get("place"), texts, placeZone)) return r;
+    } else {
+        if (auto r =
+                ParseCoordinate("lon", args.Get("lon"), texts.LongDeg, texts.LongMin, texts.West)) {
+            return r;
+        }
+        if (auto r =
+                ParseCoordinate("lat", args.Get("lat"), texts.LatDeg, texts.LatMin, texts.South)) {
+            return r;
+        }
     }
-    texts.Zone = args.Get("zone");
-    if (auto r =
-            ParseCoordinate("lon", args.Get("lon"), texts.LongDeg, texts.LongMin, texts.West)) {
-        return r;
-    }
-    if (auto r = ParseCoordinate("lat", args.Get("lat"), texts.LatDeg, texts.LatMin, texts.South)) {
+    if (args.Has("zone")) {
+        double zone = 0;
+        if (!FullNumber(args.Get("zone"), zone)) {
+            return Refusal{"--zone '" + Shown(args.Get("zone")) + "' is not a number of hours"};
+        }
+        texts.Zone = args.Get("zone");
+    } else if (args.Has("tz")) {
+        if (auto r = ParseTimeZone("--tz", args.Get("tz"), texts, request)) return r;
+    } else if (auto r = ParseTimeZone("--place", placeZone, texts, request)) {
         return r;
     }
     texts.Event = args.Get("event");
 
     EnteredMoment& e = request.entered;
+    const std::string zoneName = e.ZoneName;
     const MessageList refused = StoreChartData(texts, request.choices.HouseSystemCode, e);
     if (!refused.empty()) {
         return Refusal{
             NamedProblems(FindChartDataProblems(texts, request.choices.HouseSystemCode), args)};
     }
+    e.ZoneName = zoneName;
 
     // Beyond the dialog's checks: the days that the calendar skipped in October 1582 would be
     // cast as days of the Julian calendar after its end.
@@ -247,6 +330,14 @@ std::optional<Refusal> ParseRequest(int argc, char** argv, const CommandOptions&
     if (args.Has("folder") && request.folder.empty()) return Refusal{"--folder needs a folder"};
 
     if (request.choices.ClockRunning) {
+        if (args.Has("tz")) {
+            const ZoneRules* rules = SystemZoneRules();
+            if (rules == nullptr) return Refusal{"--tz: this build has no time-zone database"};
+            if (!rules->Knows(args.Get("tz"))) {
+                return Refusal{"--tz: " + UnknownZoneText(Shown(args.Get("tz")))};
+            }
+            request.homeZone = args.Get("tz");
+        }
         if (args.Has("clock")) {
             LocalDateTime clock;
             if (auto r = ParseClock(args.Get("clock"), clock)) return r;
@@ -258,12 +349,30 @@ std::optional<Refusal> ParseRequest(int argc, char** argv, const CommandOptions&
     return ParseElection(args, request);
 }
 
-LocalDateTime SystemLocalTime() {
+LocalDateTime SystemUniversalTime() {
     const std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-            local.tm_hour,        local.tm_min,     local.tm_sec};
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    return {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec};
+}
+
+// The running clock's moment and zone: --clock is the home place's clock time, its zone that of
+// --tz for it (else option 18); without it, the system's Universal Time at the home place.
+void SetPresentMoment(CastInputs& in) {
+    const float fixedZone = in.options[OptionName::HomeZone];
+    if (!in.clock) {
+        const HomeMoment present =
+            PresentAtHome(SystemUniversalTime(), in.homeZone, fixedZone, SystemZoneRules());
+        in.now = present.local;
+        in.nowZoneHoursWest = present.zoneHoursWest;
+        return;
+    }
+    in.now = *in.clock;
+    if (in.homeZone.empty() || SystemZoneRules() == nullptr) return;
+    const ZoneReading reading = ReadZone(*SystemZoneRules(), in.homeZone, in.now, 0);
+    if (!reading.choices.empty() && reading.kind != ZoneReading::Kind::LocalMeanTime) {
+        in.nowZoneHoursWest = reading.choices[0].zoneHoursWest;
+    }
 }
 
 CommandFailure Failure(int status, std::string line) {
@@ -292,7 +401,10 @@ std::optional<CommandFailure> ReadCastInputs(int argc, char** argv, const Comman
     if (std::string error = LoadDataFiles(in.folder, in.tables); !error.empty()) {
         return Failure(ExitFileProblem, error);
     }
-    in.now = in.clock.value_or(SystemLocalTime());
+    SetPresentMoment(in);
+    for (const std::string& note : in.notes) {
+        std::fprintf(stderr, "talvorin-cli: %s\n", note.c_str());
+    }
     return std::nullopt;
 }
 

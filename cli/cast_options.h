@@ -1,7 +1,7 @@
-// The moment and choice options that cast, wheel and aspects share (--date --time --zone --lon
-// --lat --event --house --helio --declination --option N=VALUE --now --clock --folder): the
-// command line read into the menu choices and the election data through the data dialog's own
-// checks, and the program files loaded, ready for a cast.
+// The moment and choice options that cast, wheel and aspects share (--date --time --zone --tz
+// --lon --lat --place --event --house --helio --declination --option N=VALUE --now --clock
+// --folder): the command line read into the menu choices and the election data through the data
+// dialog's own checks, and the program files loaded, ready for a cast.
 #pragma once
 
 #include <functional>
@@ -44,12 +44,17 @@ struct CastInputs {
     std::string folder;  // --folder, or the folder of the executable
     std::vector<std::pair<int, float>> optionOverrides;  // --option N=VALUE, in order
     std::optional<LocalDateTime> clock;                  // --clock, for the running clock
-    ProgramOptions options;                              // OPTIONS.OPT with the --option overrides
-    DataTables tables;                                   // the eight data files
+    std::string homeZone;            // --tz with --now: the home place's time zone
+    std::vector<std::string> notes;  // what the user should know of the zone taken
+    ProgramOptions options;          // OPTIONS.OPT with the --option overrides
+    DataTables tables;               // the eight data files
     RegionalSettings regional;
-    LocalDateTime now;  // --clock, or the system's local time
+    LocalDateTime now;  // --clock, or the system's Universal Time at the home place
+    std::optional<float> nowZoneHoursWest;  // the home zone's offset at `now`, when known
 
-    CastContext Context() const { return {options, regional, tables, now, folder}; }
+    CastContext Context() const {
+        return {options, regional, tables, now, folder, nowZoneHoursWest};
+    }
 };
 
 // Reads the command line alone into `in` (choices, election data, folder, overrides, clock):

@@ -24,13 +24,19 @@ std::string HouseOptionLine() {
 
 const std::string CastHelp =
     "  --date YYYY-MM-DD --time HH:MM (24-hour) --zone HOURS (west positive)\n"
+    "  --tz NAME                   the zone of a time zone (America/New_York) for that moment,\n"
+    "                              instead of --zone\n"
     "  --lon 74w00 --lat 40n43     the place: degrees, direction letter, minutes\n"
+    "  --place QUERY               the best match of the atlas instead of --lon and --lat (and\n"
+    "                              its time zone, unless --zone or --tz is given)\n"
     "  --event TEXT                the event text of the caption\n" +
     HouseOptionLine() +
     "  --helio | --declination     the heliocentric or the declination chart\n"
     "  --option N=VALUE            overrides option N of OPTIONS.OPT (repeatable)\n"
-    "  --now [--clock YYYY-MM-DDTHH:MM:SS]\n"
-    "                              the running clock at the home place of the options\n"
+    "  --now [--clock YYYY-MM-DDTHH:MM:SS] [--tz NAME]\n"
+    "                              the running clock at the home place of the options (the\n"
+    "                              system's Universal Time in zone NAME, else in option 18's;\n"
+    "                              --clock gives the home place's clock time instead)\n"
     "  --folder DIR                the program folder (default: see talvorin-cli --help)\n";
 
 }  // namespace
@@ -72,6 +78,11 @@ const Command kCommands[] = {
      "  --threads N                 worker threads (default 0: one per core)\n"
      "  --zone --lon --lat --event --house --option --folder as for cast\n",
      RunElect},
+    {"place", "list the places of the atlas that match a name, best first",
+     "  place QUERY [options]       QUERY: a city, optionally \", region\" or \", country\"\n"
+     "  --json                      one JSON object instead of text lines\n"
+     "  --limit N                   at most N places (default 10)\n",
+     RunPlace},
 };
 const int kCommandCount = sizeof kCommands / sizeof kCommands[0];
 

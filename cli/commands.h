@@ -29,6 +29,7 @@ int RunWheel(int argc, char** argv);    // cmd_wheel.cpp
 int RunAspects(int argc, char** argv);  // cmd_wheel.cpp
 int RunReport(int argc, char** argv);   // cmd_report.cpp
 int RunElect(int argc, char** argv);    // cmd_elect.cpp
+int RunPlace(int argc, char** argv);    // cmd_place.cpp
 
 // The program folder a command reads when no --folder is given: the folder of this executable
 // when it holds the program files, else the user's folder of an installed copy.

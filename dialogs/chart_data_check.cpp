@@ -261,4 +261,39 @@ std::string MediumTimeText(const LocalClockTime& time, const RegionalSettings& r
                       regional.Clock24 == 1 ? "HH:mm" : "hh:mm AP");
 }
 
+std::string ZoneFieldText(float zone) {
+    return ShortestText(zone);
+}
+
+namespace {
+
+std::optional<int> WholeText(const std::string& text) {
+    if (text.empty() || text.size() > 6) return std::nullopt;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<LocalDateTime> ClockTimeOfTexts(const ChartDataTexts& t) {
+    const auto year = WholeText(t.Year), month = WholeText(t.Month), day = WholeText(t.Day);
+    const auto hour = WholeText(t.Hour), minute = WholeText(t.Minute);
+    if (!year || !month || !day || !hour || !minute) return std::nullopt;
+    if (!IsValidDate(*year, *month, *day) || *hour < 1 || *hour > 12 || *minute > 59) {
+        return std::nullopt;
+    }
+    // 12 A.M. is midnight, 12 P.M. noon.
+    const int hour24 = *hour % 12 + (t.Pm ? 12 : 0);
+    return LocalDateTime{*year, *month, *day, hour24, *minute, 0};
+}
+
+std::optional<double> LongitudeEastOfTexts(const ChartDataTexts& t) {
+    const auto degrees = WholeText(t.LongDeg), minutes = WholeText(t.LongMin);
+    if (!degrees || !minutes) return std::nullopt;
+    const double magnitude = *degrees + *minutes / 60.0;
+    return t.West ? -magnitude : magnitude;
+}
+
 }  // namespace talvorin

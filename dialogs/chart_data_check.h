@@ -3,6 +3,7 @@
 // local time, the zone's sign, the hour field's own corrections).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,17 @@ HourFieldRevision ReviseHourText(std::string_view text);
 // "05 ARI 07": whole degree within the sign, the sign's abbreviation, the rounded minutes (60
 // shows as 59, the degree is not carried).
 std::string AngleText(double longitudeDeg);
+
+// The zone box's text for a zone, as the dialog shows it on opening.
+std::string ZoneFieldText(float zone);
+
+// The date and time the boxes give, on the 24-hour clock; nothing while they do not hold a day of
+// the calendar and a time of the 12-hour dial.
+std::optional<LocalDateTime> ClockTimeOfTexts(const ChartDataTexts& texts);
+
+// The longitude of the place boxes in degrees east (west negative); nothing while they do not
+// hold whole numbers.
+std::optional<double> LongitudeEastOfTexts(const ChartDataTexts& texts);
 
 // A clock time in the regional medium style: "09:15 PM", or "21:15" with the 24-hour clock.
 std::string MediumTimeText(const LocalClockTime& time, const RegionalSettings& regional);

@@ -152,6 +152,7 @@ MessageList CastChart(const ChartChoices& choices, const EnteredMoment& entered,
         if (!refused.empty()) return refused;  // the previous chart stays as it was
         next.ChartCaption = "Now";
         next.Moment = MomentFromClock(context.now, options, context.regional);
+        if (context.nowZoneHoursWest) next.Moment.Zone = *context.nowZoneHoursWest;
     } else {
         MessageList refused = CheckElectionLatitude(entered, choices.HouseSystemCode);
         if (!refused.empty()) return refused;

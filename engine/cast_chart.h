@@ -1,6 +1,7 @@
 // CastChart: the single road from a moment and place to a complete chart.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/message.h"
@@ -15,8 +16,11 @@ struct CastContext {
     const ProgramOptions& options;
     const RegionalSettings& regional;
     const DataTables& tables;   // the Chiron tables
-    LocalDateTime now;          // the present moment, used while the clock runs
+    LocalDateTime now;          // the present moment at the home place, used while the clock runs
     std::string programFolder;  // for CurrentOrbFile
+    // The zone in force at the home place at `now` (hours west) when it comes from the home
+    // place's time zone; otherwise the fixed zone of option 18 is used.
+    std::optional<float> nowZoneHoursWest = std::nullopt;
 };
 
 // Casts into a fresh record and commits it to `chart` only when the cast succeeds. A refused

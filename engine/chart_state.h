@@ -46,6 +46,8 @@ struct EnteredMoment {
     int SouthFlag = 0;  // 1 = South
     float Zone = 0;     // hours added to local time to give UT (west positive)
     std::string EventText;
+    // The IANA time zone the zone was taken from ("America/New_York"); empty when it was typed.
+    std::string ZoneName;
 };
 
 // The moment and place of the cast, as the engine reads them.

@@ -58,14 +58,14 @@ class FixedRegional : public Regional {
     std::string TimeText(const LocalDateTime& t, bool withSeconds) const override;
 };
 
-// A clock that shows the moment it was set to.
+// A clock that shows the moment it was set to (Universal Time).
 class FixedClock : public Clock {
   public:
     LocalDateTime now;
 
     FixedClock() = default;
     explicit FixedClock(const LocalDateTime& moment) : now(moment) {}
-    LocalDateTime Now() const override { return now; }
+    LocalDateTime NowUtc() const override { return now; }
 };
 
 class RecordingSingleInstance : public SingleInstance {

@@ -55,11 +55,12 @@ class Regional {
     virtual std::string TimeText(const LocalDateTime& t, bool withSeconds) const = 0;
 };
 
-// The present local date and time.
+// The present moment, as the system's Universal Time (never the computer's own zone: the program
+// shows it at the home place).
 class Clock {
   public:
     virtual ~Clock() = default;
-    virtual LocalDateTime Now() const = 0;
+    virtual LocalDateTime NowUtc() const = 0;
 };
 
 // Tells whether another copy of the program is running; the first copy holds the claim for

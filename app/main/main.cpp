@@ -9,6 +9,7 @@
 #include "platform/qt/painter_surface.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt/qt_zone_rules.h"
 #include "platform/qt/termination_signals.h"
 
 using namespace talvorin;
@@ -21,13 +22,15 @@ int main(int argc, char** argv) {
     QtRegional regional;
     QtClock clock;
     QtSingleInstance instance;
+    QtZoneRules zones;
+    GeonamesAtlas atlas;
     QtPrinter printer([](QPainter& painter, QPrinter& page) {
         const QRectF area(QPointF(0, 0),
                           page.pageLayout().paintRectPixels(page.resolution()).size());
         return std::make_unique<PainterSurface>(painter, area);
     });
-    const PlatformServices services{messages, fileDialogs, fonts,  regional,
-                                    clock,    instance,    printer};
+    const PlatformServices services{messages, fileDialogs, fonts,  regional, clock,
+                                    instance, printer,     &zones, &atlas};
     // An installed copy works in the user's own folder; run from a build folder, in that folder.
     const ProgramFolderChoice folder =
         ChooseProgramFolder(ProgramFolder(argc > 0 ? argv[0] : ""), CurrentUserEnvironment());

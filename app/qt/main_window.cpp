@@ -335,7 +335,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 void MainWindow::Timer1_Timer() {
     const PlatformServices& services = app_.services();
-    const LocalDateTime now = services.clock.Now();
+    const LocalDateTime now = app_.PresentMoment().local;
     const ApplicationState& s = app_.state();
     const ClockTick tick = TickClock(s.TitlePrefix, now, services.regional.TimeText(now, true),
                                      s.Regional, s.Choices.ClockRunning);
@@ -368,8 +368,9 @@ void MainWindow::mnuElectionsRunning_Click() {
 void MainWindow::mnuElectionsData_Click() {
     ApplicationState& s = app_.state();
     const CastContext casting = app_.CastingContext();
-    InputD dialog(
-        ChartDataContext{s.Entered, s.Choices, s.Chart, casting, app_.services().messages}, this);
+    InputD dialog(ChartDataContext{s.Entered, s.Choices, s.Chart, casting, app_.services().messages,
+                                   app_.services().zones, app_.services().atlas},
+                  this);
     ShowChoices();  // opening the dialog stopped the running clock
     runModal_(dialog);
     if (dialog.DataDialogResult() == 1) RecastAndRepaint();

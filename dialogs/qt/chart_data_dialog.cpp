@@ -1,6 +1,7 @@
 #include "dialogs/qt/chart_data_dialog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -17,8 +18,10 @@
 #include <algorithm>
 
 #include "common/angles.h"
+#include "dialogs/qt/place_search_dialog.h"
 #include "engine/midheaven_time.h"
 #include "engine/time_angles.h"
+#include "places/place_search.h"
 
 namespace talvorin {
 
@@ -132,6 +135,21 @@ QLayout* InputD::BuildTextBoxes(std::vector<QWidget*>& tabOrder) {
         grid->addWidget(edit, row, 1);
         tabOrder.push_back(edit);
         ++row;
+        if (f.edit == &InputD::txtTZ_) {
+            // Where the zone came from, and the choice when the clock time is ambiguous.
+            zoneSourceLabel_ = new QLabel(this);
+            zoneSourceLabel_->setObjectName("lblZoneSource");
+            zoneSourceLabel_->setWordWrap(true);
+            zoneSourceLabel_->setMinimumWidth(300);
+            // Room for a note of two lines and the zone's own line.
+            zoneSourceLabel_->setMinimumHeight(zoneSourceLabel_->fontMetrics().lineSpacing() * 3);
+            grid->addWidget(zoneSourceLabel_, row++, 0, 1, 2);
+            zoneChoiceBox_ = new QComboBox(this);
+            zoneChoiceBox_->setObjectName("cboZoneChoice");
+            zoneChoiceBox_->hide();
+            grid->addWidget(zoneChoiceBox_, row++, 0, 1, 2);
+            tabOrder.push_back(zoneChoiceBox_);
+        }
     }
     return grid;
 }
@@ -173,6 +191,7 @@ QLayout* InputD::BuildButtons(std::vector<QWidget*>& tabOrder) {
     buttons->addWidget(button(Command4_, "Command4", "New Angles"), 1, 0, 1, 2);
     buttons->addWidget(button(Command2_, "Command2", "+"), 2, 0);
     buttons->addWidget(button(Command3_, "Command3", "-"), 2, 1);
+    buttons->addWidget(button(cmdPlace_, "cmdPlace", "Place\u2026"), 3, 0, 1, 2);
     cmdOK_->setDefault(true);
     return buttons;
 }
@@ -205,6 +224,18 @@ void InputD::ConnectControls() {
     connect(Command4_, &QPushButton::clicked, this, &InputD::Command4_Click);
     connect(Command2_, &QPushButton::clicked, this, [this] { StepMidheaven(+1); });
     connect(Command3_, &QPushButton::clicked, this, [this] { StepMidheaven(-1); });
+    connect(cmdPlace_, &QPushButton::clicked, this, &InputD::cmdPlace_Click);
+    cmdPlace_->setEnabled(context_.atlas != nullptr);
+    // The zone follows the date and time while a zone name is known; typing a zone ends that.
+    for (QLineEdit* edit :
+         {txtMonth_, txtDay_, txtYear_, txtBirthHour_, txtBirthMinute_, txtLongDeg_, txtLongMin_}) {
+        connect(edit, &QLineEdit::textChanged, this, &InputD::UpdateZoneFromName);
+    }
+    for (QRadioButton* button : {optAM_, optPM_, optEast_, optWest_}) {
+        connect(button, &QRadioButton::toggled, this, &InputD::UpdateZoneFromName);
+    }
+    connect(txtTZ_, &QLineEdit::textEdited, this, &InputD::ShowZoneTyped);
+    connect(zoneChoiceBox_, &QComboBox::activated, this, &InputD::ChooseZone);
 }
 
 void InputD::FillFromEnteredMoment() {
@@ -213,6 +244,73 @@ void InputD::FillFromEnteredMoment() {
     (t.Pm ? optPM_ : optAM_)->setChecked(true);
     (t.West ? optWest_ : optEast_)->setChecked(true);
     (t.South ? optSouth_ : optNorth_)->setChecked(true);
+    zoneName_ = context_.entered.ZoneName;
+    if (zoneName_.empty()) {
+        ShowZoneTyped();
+    } else {
+        UpdateZoneFromName();
+    }
+}
+
+void InputD::ShowZoneTyped() {
+    zoneName_.clear();
+    zoneReading_ = {};
+    zoneChoiceBox_->hide();
+    zoneSourceLabel_->setText("Time zone: entered");
+}
+
+void InputD::UpdateZoneFromName() {
+    if (zoneName_.empty() || context_.zones == nullptr) return;
+    const ChartDataTexts texts = Texts();
+    const auto clock = ClockTimeOfTexts(texts);
+    if (!clock) {
+        zoneSourceLabel_->setText(ToQString(zoneName_ + ": waiting for a complete date and time"));
+        return;
+    }
+    zoneReading_ =
+        ReadZone(*context_.zones, zoneName_, *clock, LongitudeEastOfTexts(texts).value_or(0));
+    zoneChoiceBox_->clear();
+    for (const ZoneChoice& choice : zoneReading_.choices) {
+        zoneChoiceBox_->addItem(
+            ToQString(ZoneFieldText(choice.zoneHoursWest) + "  (" + choice.label + ")"));
+    }
+    zoneChoiceBox_->setVisible(zoneReading_.choices.size() > 1);
+    if (zoneReading_.choices.empty()) {
+        zoneSourceLabel_->setText(ToQString(zoneReading_.note));
+        return;
+    }
+    ChooseZone(0);
+}
+
+void InputD::ChooseZone(int index) {
+    if (index < 0 || index >= static_cast<int>(zoneReading_.choices.size())) return;
+    const ZoneChoice& choice = zoneReading_.choices[static_cast<std::size_t>(index)];
+    zoneChoiceBox_->setCurrentIndex(index);
+    txtTZ_->setText(ToQString(ZoneFieldText(choice.zoneHoursWest)));
+    const std::string note = zoneReading_.note.empty() ? "" : zoneReading_.note + "\n";
+    zoneSourceLabel_->setText(ToQString(note + choice.label));
+}
+
+void InputD::cmdPlace_Click() {
+    if (context_.atlas == nullptr) return;
+    PlaceSearchDialog search(*context_.atlas, this);
+    if (search.exec() != QDialog::Accepted || !search.ChosenPlace()) return;
+    const PlaceRecord& place = *search.ChosenPlace();
+    const DegreesMinutes lon = SplitCoordinate(place.longitudeDeg);
+    const DegreesMinutes lat = SplitCoordinate(place.latitudeDeg);
+    // The zone name first, so that the boxes filled below bring the zone up to date.
+    zoneName_ = place.zoneName;
+    txtLongDeg_->setText(QString::number(lon.degrees));
+    txtLongMin_->setText(QString::number(lon.minutes));
+    (lon.negative ? optWest_ : optEast_)->setChecked(true);
+    txtLatDeg_->setText(QString::number(lat.degrees));
+    txtLatMin_->setText(QString::number(lat.minutes));
+    (lat.negative ? optSouth_ : optNorth_)->setChecked(true);
+    if (context_.zones == nullptr || !context_.zones->Knows(zoneName_)) {
+        ShowZoneTyped();
+        return;
+    }
+    UpdateZoneFromName();
 }
 
 ChartDataTexts InputD::Texts() const {
@@ -228,6 +326,7 @@ bool InputD::StoreChartData() {
     const MessageList messages =
         talvorin::StoreChartData(Texts(), context_.choices.HouseSystemCode, context_.entered);
     for (const Message& m : messages) context_.messages.Show(m);
+    if (messages.empty()) context_.entered.ZoneName = zoneName_;
     return messages.empty();
 }
 
@@ -286,10 +385,12 @@ void InputD::txtBirthHour_Change() {
 }
 
 void InputD::optEast_Click() {
+    if (!zoneName_.empty()) return;  // the zone follows its time zone, not the button
     txtTZ_->setText(ToQString(ZoneTextFor(txtTZ_->text().toStdString(), false)));
 }
 
 void InputD::optWest_Click() {
+    if (!zoneName_.empty()) return;
     txtTZ_->setText(ToQString(ZoneTextFor(txtTZ_->text().toStdString(), true)));
 }
 

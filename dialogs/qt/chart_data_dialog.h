@@ -11,8 +11,12 @@
 #include "dialogs/chart_data_check.h"
 #include "engine/cast_chart.h"
 #include "engine/chart_state.h"
+#include "places/zone_reading.h"
+#include "platform/atlas.h"
 #include "platform/services.h"
+#include "platform/zone_rules.h"
 
+class QComboBox;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -28,6 +32,8 @@ struct ChartDataContext {
     ChartState& chart;           // "New Angles" casts into it; "+" and "-" read its time
     const CastContext& casting;  // the options, regional settings and tables of a cast
     Messages& messages;
+    const ZoneRules* zones = nullptr;  // the zone of a named time zone; none: typed zones only
+    const Atlas* atlas = nullptr;      // the "Place..." search; none: the button is disabled
 };
 
 class InputD : public QDialog {
@@ -59,6 +65,12 @@ class InputD : public QDialog {
     void ShowNewAngles();
     void StepMidheaven(int stepDirection);
     void ShowLocalTime();
+    // With a zone name known: the zone box from the time-zone database for the typed date and
+    // time, the label saying where it came from, and the choice where the time is ambiguous.
+    void UpdateZoneFromName();
+    void ChooseZone(int index);
+    void ShowZoneTyped();
+    void cmdPlace_Click();
 
     void txtBirthHour_Change();
     void optEast_Click();
@@ -78,7 +90,11 @@ class InputD : public QDialog {
     QLineEdit *txtEvent_, *txtMonth_, *txtDay_, *txtYear_, *txtBirthHour_, *txtBirthMinute_;
     QLineEdit *txtTZ_, *txtLongDeg_, *txtLongMin_, *txtLatDeg_, *txtLatMin_;
     QRadioButton *optAM_, *optPM_, *optEast_, *optWest_, *optNorth_, *optSouth_;
-    QPushButton *cmdOK_, *cmdCancel_, *Command4_, *Command2_, *Command3_;
+    QPushButton *cmdOK_, *cmdCancel_, *Command4_, *Command2_, *Command3_, *cmdPlace_;
+    QLabel* zoneSourceLabel_;
+    QComboBox* zoneChoiceBox_;
+    std::string zoneName_;  // the IANA zone the zone box follows; empty when it was typed
+    ZoneReading zoneReading_;
     QLabel *Label3_, *Label4_, *Label5_;
     // Each text box with the field of the texts it holds.
     std::vector<std::pair<QLineEdit*, std::string ChartDataTexts::*>> textBoxes_;

@@ -121,8 +121,8 @@ std::string QtRegional::TimeText(const LocalDateTime& t, bool withSeconds) const
     return locale_.toString(QTime(t.hour, t.minute, t.second), Q(pattern)).toStdString();
 }
 
-LocalDateTime QtClock::Now() const {
-    const QDateTime now = QDateTime::currentDateTime();
+LocalDateTime QtClock::NowUtc() const {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     const QDate d = now.date();
     const QTime t = now.time();
     return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};

@@ -68,7 +68,7 @@ class QtRegional : public Regional {
 
 class QtClock : public Clock {
   public:
-    LocalDateTime Now() const override;
+    LocalDateTime NowUtc() const override;
 };
 
 // A lock file held for the life of the process. A second process (or a second object) that asks

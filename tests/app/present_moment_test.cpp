@@ -12,7 +12,7 @@ TEST(PresentMoment, TwelveHourDialFromTheHour) {
     const Case cases[] = {{0, 12, 0}, {1, 1, 0}, {11, 11, 0}, {12, 12, 1}, {13, 1, 1}, {23, 11, 1}};
     for (const Case& c : cases) {
         EnteredMoment m;
-        SetMomentToNow({2026, 12, 13, c.hour, 15, 42}, ProgramOptions{}, m);
+        SetMomentToNow({{2026, 12, 13, c.hour, 15, 42}, 5, ""}, ProgramOptions{}, m);
         EXPECT_EQ(m.Hour, c.dial) << c.hour;
         EXPECT_EQ(m.PmFlag, c.pm) << c.hour;
         EXPECT_EQ(m.Minute, 15);
@@ -30,12 +30,14 @@ TEST(PresentMoment, HomePlaceFromTheOptions) {
     options[24] = -1;     // South
     EnteredMoment m;
     m.EventText = "old";
-    SetMomentToNow({2024, 2, 29, 9, 5, 0}, options, m);
+    SetMomentToNow({{2024, 2, 29, 9, 5, 0}, 4, "America/New_York"}, options, m);
     EXPECT_EQ(m.EventText, "Now");
     EXPECT_EQ(m.Year, 2024);
     EXPECT_EQ(m.Month, 2);
     EXPECT_EQ(m.Day, 29);
-    EXPECT_EQ(m.Zone, 5.0f);
+    // The zone in force at the home place, not option 18's.
+    EXPECT_EQ(m.Zone, 4.0f);
+    EXPECT_EQ(m.ZoneName, "America/New_York");
     EXPECT_EQ(m.LongitudeDegrees, 74);
     EXPECT_EQ(m.LongitudeMinutes, 59);
     EXPECT_EQ(m.WestFlag, 0);
@@ -45,7 +47,7 @@ TEST(PresentMoment, HomePlaceFromTheOptions) {
 
     options[21] = 0;
     options[24] = 0;
-    SetMomentToNow({2024, 2, 29, 9, 5, 0}, options, m);
+    SetMomentToNow({{2024, 2, 29, 9, 5, 0}, 5, ""}, options, m);
     EXPECT_EQ(m.WestFlag, 1);
     EXPECT_EQ(m.SouthFlag, 0);
 }

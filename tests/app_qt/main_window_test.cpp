@@ -31,6 +31,7 @@
 #include "dialogs/qt/title_window.h"
 #include "elect/qt/finder_window.h"
 #include "engine/chart_text.h"
+#include "platform/qt/qt_zone_rules.h"
 #include "platform/recording_services.h"
 
 namespace talvorin {
@@ -86,7 +87,9 @@ struct Shell {
     RecordingFileDialogs fileDialogs;
     RecordingFonts fonts;
     FixedRegional regional;
-    FixedClock clock{LocalDateTime{2026, 12, 13, 22, 30, 0}};
+    // Universal Time: 10:30 P.M. on 13 December at the home place of the shipped options (New
+    // York, fixed zone 5).
+    FixedClock clock{LocalDateTime{2026, 12, 14, 3, 30, 0}};
     RecordingSingleInstance instance;
     RecordingPrinter printer{nullptr};
     PlatformServices services{messages, fileDialogs, fonts, regional, clock, instance, printer};
@@ -239,28 +242,61 @@ TEST(MainWindow, MenusFollowTheTreeAndOnlyHandledItemsAreEnabled) {
 TEST(MainWindow, CaptionClockAndTheOnceAMinuteRecast) {
     Shell shell;
     ASSERT_TRUE(shell.Load());
-    shell.clock.now = {2026, 12, 13, 22, 31, 0};
+    shell.clock.now = {2026, 12, 14, 3, 31, 0};
     shell.window->Timer1_Timer();
     EXPECT_EQ(shell.window->windowTitle().toStdString(),
               "Ann Smith TALVORIN (Tropical zodiac) - 13 Dec 2026     10:31:00 PM");
     EXPECT_FLOAT_EQ(shell.state().Chart.Moment.TimeHHMM, 10.31f);
 
-    shell.clock.now = {2026, 12, 13, 22, 32, 1};  // not on the minute: no recast
+    shell.clock.now = {2026, 12, 14, 3, 32, 1};  // not on the minute: no recast
     shell.window->Timer1_Timer();
     EXPECT_FLOAT_EQ(shell.state().Chart.Moment.TimeHHMM, 10.31f);
     EXPECT_TRUE(shell.window->windowTitle().endsWith("10:32:01 PM"));
 
     shell.regional.timePattern = "HH.mm.ss";  // points as separators recast as well
-    shell.clock.now = {2026, 12, 13, 22, 33, 0};
+    shell.clock.now = {2026, 12, 14, 3, 33, 0};
     shell.window->Timer1_Timer();
     EXPECT_FLOAT_EQ(shell.state().Chart.Moment.TimeHHMM, 10.33f);
 
     shell.Trigger("mnuElectionsRunning");  // the clock stops: the caption runs on, no recast
     EXPECT_FALSE(shell.action("mnuElectionsRunning")->isChecked());
-    shell.clock.now = {2026, 12, 13, 22, 34, 0};
+    shell.clock.now = {2026, 12, 14, 3, 34, 0};
     shell.window->Timer1_Timer();
     EXPECT_TRUE(shell.window->windowTitle().endsWith("22.34.00"));
     EXPECT_FLOAT_EQ(shell.state().Chart.Moment.TimeHHMM, 10.33f);
+}
+
+TEST(MainWindow, RunningClockIsTheUniversalTimeAtTheHomePlace) {
+    // At 04:09 UT on 4 July it is 12:09 A.M. daylight time in New York: with the home zone set,
+    // the present is cast there; with only option 18 (zone 5) it is 11:09 P.M. the day before.
+    struct Case {
+        const char* settings;
+        int day, hour, pm;
+        float zone;
+    } cases[] = {
+        {"HomeZone=America/New_York\r\n", 4, 12, 0, 4},
+        {"", 3, 11, 1, 5},
+    };
+    const QtZoneRules zones;
+    for (const Case& c : cases) {
+        Shell shell;
+        shell.services.zones = &zones;
+        shell.clock.now = {2026, 7, 4, 4, 9, 0};
+        shell.program.Write("TALVORIN.INI", c.settings);
+        ASSERT_TRUE(shell.Load());
+        const ApplicationState& s = shell.state();
+        SCOPED_TRACE(c.settings);
+        EXPECT_EQ(s.Entered.Day, c.day);
+        EXPECT_EQ(s.Entered.Hour, c.hour);
+        EXPECT_EQ(s.Entered.Minute, 9);
+        EXPECT_EQ(s.Entered.PmFlag, c.pm);
+        EXPECT_EQ(s.Entered.Zone, c.zone);
+        EXPECT_EQ(s.Chart.Moment.Zone, c.zone);
+        EXPECT_EQ(s.Chart.Moment.Day, c.day);
+        shell.window->Timer1_Timer();
+        EXPECT_TRUE(shell.window->windowTitle().endsWith(c.pm ? "11:09:00 PM" : "12:09:00 AM"))
+            << shell.window->windowTitle().toStdString();
+    }
 }
 
 TEST(MainWindow, TimeStepsStopTheClockAndRecastTheElectionData) {
@@ -331,7 +367,7 @@ TEST(MainWindow, ARefusedCastKeepsTheChartAndTheStepsChange) {
     s.CurrentOrbFile = shell.program.file("OTHER.ORB");  // as chosen with "Select new orb file"
 
     s.Options[22] = 70;  // the home place beyond 66 degrees: the running clock's cast is refused
-    shell.clock.now = {2026, 12, 13, 22, 31, 0};
+    shell.clock.now = {2026, 12, 14, 3, 31, 0};
     shell.window->Timer1_Timer();
     ASSERT_EQ(shell.messages.shown.size(), 1u);
     EXPECT_EQ(shell.messages.shown[0].title, "Warning!");

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "dialogs/chart_data_check.h"
 #include "dialogs/qt/chart_data_dialog.h"
 #include "engine/cast_chart.h"
+#include "platform/qt/qt_zone_rules.h"
 #include "platform/recording_services.h"
 
 void PrintTo(const QString& s, std::ostream* os) {
@@ -35,9 +39,9 @@ class ChartDataDialog : public ::testing::Test {
         choices.ClockRunning = true;
     }
 
-    InputD& Open() {
-        dialog =
-            std::make_unique<InputD>(ChartDataContext{entered, choices, chart, casting, messages});
+    InputD& Open(const ZoneRules* zones = nullptr, const Atlas* atlas = nullptr) {
+        dialog = std::make_unique<InputD>(
+            ChartDataContext{entered, choices, chart, casting, messages, zones, atlas});
         dialog->show();
         return *dialog;
     }
@@ -85,10 +89,10 @@ TEST_F(ChartDataDialog, ShowsItsControlsInTabOrderWithTheirCaptions) {
     InputD& d = Open();
     EXPECT_EQ(d.windowTitle(), "Election Data");
     const std::vector<std::string> order = {
-        "txtEvent",  "txtMonth",   "txtDay",     "txtYear",   "txtBirthHour", "txtBirthMinute",
-        "txtTZ",     "txtLongDeg", "txtLongMin", "txtLatDeg", "txtLatMin",    "optAM",
-        "optPM",     "optEast",    "optWest",    "optNorth",  "optSouth",     "cmdOK",
-        "cmdCancel", "Command4",   "Command2",   "Command3"};
+        "txtEvent", "txtMonth",      "txtDay",     "txtYear",    "txtBirthHour", "txtBirthMinute",
+        "txtTZ",    "cboZoneChoice", "txtLongDeg", "txtLongMin", "txtLatDeg",    "txtLatMin",
+        "optAM",    "optPM",         "optEast",    "optWest",    "optNorth",     "optSouth",
+        "cmdOK",    "cmdCancel",     "Command4",   "Command2",   "Command3",     "cmdPlace"};
     std::vector<std::string> walked;
     QWidget* w = Find<QWidget>("txtEvent");
     for (std::size_t i = 0; i < order.size(); ++i, w = w->nextInFocusChain()) {
@@ -115,7 +119,7 @@ TEST_F(ChartDataDialog, ShowsItsControlsInTabOrderWithTheirCaptions) {
         {"optAM", "AM"},   {"optPM", "PM"},         {"optEast", "E"},
         {"optWest", "W"},  {"optNorth", "N"},       {"optSouth", "S"},
         {"cmdOK", "OK"},   {"cmdCancel", "Cancel"}, {"Command4", "New Angles"},
-        {"Command2", "+"}, {"Command3", "-"}};
+        {"Command2", "+"}, {"Command3", "-"},       {"cmdPlace", "Place\u2026"}};
     for (auto [name, caption] : buttons) {
         EXPECT_EQ(Find<QAbstractButton>(name)->text(), caption) << name;
     }
@@ -304,6 +308,79 @@ TEST_F(ChartDataDialog, OkThenTheRecastShowsTheEnteredMoment) {
     EXPECT_EQ(chart.CaptionLines[3], "9.15 P.M. ( 5)");
     EXPECT_EQ(chart.CaptionLines[4], "74w00");
     EXPECT_EQ(chart.CaptionLines[5], "40n43");
+}
+
+// A small atlas: two places called Sydney.
+class TwoSydneys : public Atlas {
+  public:
+    const std::vector<PlaceRecord>& Places() const override { return places_; }
+
+  private:
+    std::vector<PlaceRecord> places_ = {
+        {"Sydney", "Nova Scotia", "Canada", "CA", "America/Glace_Bay", 46.1351, -60.1831, 105968},
+        {"Sydney", "New South Wales", "Australia", "AU", "Australia/Sydney", -33.86785, 151.20732,
+         4627345},
+    };
+};
+
+TEST_F(ChartDataDialog, PlacedZoneFollowsTheDateUntilAZoneIsTyped) {
+    const QtZoneRules zones;
+    const TwoSydneys atlas;
+    Open(&zones, &atlas);
+    EXPECT_EQ(LabelText("lblZoneSource"), "Time zone: entered");
+
+    // The search opens modally: type, the best match is selected, OK.
+    QTimer::singleShot(0, [] {
+        QWidget* search = QApplication::activeModalWidget();
+        ASSERT_NE(search, nullptr);
+        QTest::keyClicks(search->findChild<QLineEdit*>("txtPlaceQuery"), "sydney");
+        search->findChild<QPushButton*>("cmdPlaceOK")->click();
+    });
+    Find<QPushButton>("cmdPlace")->click();
+    EXPECT_EQ(Text("txtLongDeg"), "151");
+    EXPECT_EQ(Text("txtLongMin"), "12");
+    EXPECT_TRUE(Find<QRadioButton>("optEast")->isChecked());
+    EXPECT_EQ(Text("txtLatDeg"), "33");
+    EXPECT_EQ(Text("txtLatMin"), "52");
+    EXPECT_TRUE(Find<QRadioButton>("optSouth")->isChecked());
+    // 25 December: summer in Sydney.
+    EXPECT_EQ(Text("txtTZ"), "-11");
+    EXPECT_EQ(LabelText("lblZoneSource"), "Australia/Sydney, AEDT, UT+11, daylight saving time");
+    Type("txtMonth", "7");
+    EXPECT_EQ(Text("txtTZ"), "-10");
+    EXPECT_EQ(LabelText("lblZoneSource"), "Australia/Sydney, AEST, UT+10, standard time");
+
+    // A typed zone is the user's: the date no longer changes it, and OK keeps no zone name.
+    Type("txtTZ", "-9.5");
+    EXPECT_EQ(LabelText("lblZoneSource"), "Time zone: entered");
+    Type("txtMonth", "1");
+    EXPECT_EQ(Text("txtTZ"), "-9.5");
+    Find<QPushButton>("cmdOK")->click();
+    EXPECT_EQ(entered.Zone, -9.5f);
+    EXPECT_EQ(entered.ZoneName, "");
+}
+
+TEST_F(ChartDataDialog, SkippedClockTimeIsFlaggedAndTheUserChoosesTheZone) {
+    const QtZoneRules zones;
+    entered.ZoneName = "America/New_York";
+    entered.Month = 3, entered.Day = 8, entered.Hour = 2, entered.Minute = 30;
+    entered.PmFlag = 0;
+    Open(&zones);
+    QComboBox* choice = Find<QComboBox>("cboZoneChoice");
+    EXPECT_FALSE(choice->isHidden());
+    ASSERT_EQ(choice->count(), 2);
+    EXPECT_EQ(Text("txtTZ"), "5");
+    EXPECT_TRUE(LabelText("lblZoneSource").startsWith("2026-03-08 02:30 does not exist"));
+    choice->activated(1);
+    EXPECT_EQ(Text("txtTZ"), "4");
+    EXPECT_TRUE(LabelText("lblZoneSource").endsWith("EDT, UT\u22124, daylight saving time"));
+    // An hour later the time is plain daylight time: no choice.
+    Type("txtBirthHour", "3");
+    EXPECT_TRUE(choice->isHidden());
+    EXPECT_EQ(Text("txtTZ"), "4");
+    Find<QPushButton>("cmdOK")->click();
+    EXPECT_EQ(entered.Zone, 4.0f);
+    EXPECT_EQ(entered.ZoneName, "America/New_York");
 }
 
 }  // namespace

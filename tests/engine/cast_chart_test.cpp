@@ -267,7 +267,7 @@ TEST(CastChart, NightChartWhenTheSunIsBelowTheHorizonInEverySystem) {
 // Meridian although it stands in the Meridian 7th house.
 TEST(CastChart, PolarAscendantAndMeridianNight) {
     Fixture polar;
-    polar.entered = {12, 21, 2031, 9, 52, 0, 0, 0, 70, 0, 0, 0, 0, "polar"};
+    polar.entered = {12, 21, 2031, 9, 52, 0, 0, 0, 70, 0, 0, 0, 0, "polar", ""};
     const ChartState p = polar.Cast({.HouseSystemCode = 'I'});
     EXPECT_NEAR(p.AscendantLongitude, 59.31, 0.01);
     EXPECT_NEAR(p.BodyLongitude[PartOfFortune],
@@ -275,7 +275,7 @@ TEST(CastChart, PolarAscendantAndMeridianNight) {
 
     Fixture meridian;
     meridian.options[31] = 2;
-    meridian.entered = {12, 17, 2038, 5, 25, 1, 171, 1, 56, 54, 1, 0, 0, "dusk"};
+    meridian.entered = {12, 17, 2038, 5, 25, 1, 171, 1, 56, 54, 1, 0, 0, "dusk", ""};
     const ChartState m = meridian.Cast({.HouseSystemCode = 'M'});
     EXPECT_NEAR(SunAltitude(m), -18.8, 0.1);
     EXPECT_TRUE(m.NightChart);

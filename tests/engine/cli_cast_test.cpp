@@ -40,10 +40,10 @@ std::string ReadAll(FILE* f) {
     return text;
 }
 
-CliRun Cast(const std::vector<std::string>& words) {
+CliRun RunCommand(const std::string& name, const std::vector<std::string>& words) {
     const fs::path errFile =
         fs::temp_directory_path() / ("cli_cast_err_" + std::to_string(getpid()));
-    std::string command = Quoted(Cli) + " cast";
+    std::string command = Quoted(Cli) + " " + name;
     for (const auto& w : words) command.append(" ").append(Quoted(w));
     command.append(" 2>").append(Quoted(errFile.string()));
     CliRun run;
@@ -58,6 +58,10 @@ CliRun Cast(const std::vector<std::string>& words) {
     }
     fs::remove(errFile);
     return run;
+}
+
+CliRun Cast(const std::vector<std::string>& words) {
+    return RunCommand("cast", words);
 }
 
 class CliCast : public ::testing::Test {
@@ -197,6 +201,108 @@ TEST_F(CliCast, MissingProgramFileExits1NamingIt) {
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.out.empty());
     EXPECT_NE(run.err.find("OPTIONS.OPT"), std::string::npos) << run.err;
+}
+
+}  // namespace
+
+namespace {
+
+// The time-zone database comes with the Qt build; a build without Qt refuses --tz.
+bool CliKnowsTimeZones() {
+    static const bool knows = Cast({"--tz", "Etc/UTC", "--date", "2000-01-01", "--time", "12:00",
+                                    "--lon", "0w00", "--lat", "51n28"})
+                                  .status == 0;
+    return knows;
+}
+
+TEST_F(CliCast, PlaceAndTimeZoneGiveTheCoordinatesAndTheZoneForTheDate) {
+    if (!CliKnowsTimeZones()) GTEST_SKIP() << "talvorin-cli was built without time zones";
+    struct Row {
+        std::vector<std::string> words;
+        const char* caption;  // the time with its zone, then the place
+    } rows[] = {
+        {{"--place", "New York", "--date", "2026-07-04", "--time", "12:00"},
+         "\"12.00 P.M. ( 4)\", \"74w00\", \"40n43\""},
+        {{"--place", "New York", "--date", "2026-01-04", "--time", "12:00"},
+         "\"12.00 P.M. ( 5)\", \"74w00\", \"40n43\""},
+        {{"--tz", "Europe/London", "--lon", "0w00", "--lat", "51n28", "--date", "2026-07-04",
+          "--time", "12:00"},
+         "\"12.00 P.M. (-1)\""},
+        // --zone still wins over the place's zone.
+        {{"--place", "Sydney", "--zone", "-10", "--date", "2026-01-04", "--time", "09:00"},
+         "\"9.00 A.M. (-10)\", \"151e12\", \"33s52\""},
+        {{"--place", "Sydney", "--date", "2026-01-04", "--time", "09:00"}, "\"9.00 A.M. (-11)\""},
+    };
+    for (const Row& r : rows) {
+        const CliRun run = Cast(r.words);
+        ASSERT_EQ(run.status, 0) << r.words[1] << ": " << run.err;
+        EXPECT_NE(run.out.find(r.caption), std::string::npos) << ArrayOf(run.out, "CaptionLines");
+    }
+}
+
+TEST_F(CliCast, TimeZoneRefusalsAndLocalMeanTime) {
+    if (!CliKnowsTimeZones()) GTEST_SKIP() << "talvorin-cli was built without time zones";
+    struct Row {
+        std::vector<std::string> words;
+        const char* message;
+    } rows[] = {
+        {{"--tz", "Mars/Olympus"}, "'Mars/Olympus' is not a time zone"},
+        {{"--tz", "America/New_York", "--date", "2026-03-08", "--time", "02:30"},
+         "does not exist in America/New_York"},
+        {{"--tz", "America/New_York", "--date", "2026-11-01", "--time", "01:30"},
+         "came twice in America/New_York"},
+        {{"--tz", "Europe/London", "--date", "2026-03-29", "--time", "01:30"},
+         "does not exist in Europe/London"},
+        {{"--tz", "Europe/London", "--date", "2026-10-25", "--time", "01:30"},
+         "came twice in Europe/London"},
+        {{"--tz", "Europe/London", "--zone", "0"}, "give --zone or --tz, not both"},
+        {{"--place", "Atlantis of the Deep", "--lon", "0w00"}, "not both"},
+        {{"--zone", "0", "--place", "Atlantis of the Deep"}, "not both"},
+        {{"--date", "2026-01-01", "--place", "Atlantis of the Deep"}, "not both"},
+    };
+    const std::vector<std::string> noZone = {"--date", "2000-01-01", "--time", "12:00",
+                                             "--lon",  "0w00",       "--lat",  "51n28"};
+    for (const Row& r : rows) {
+        const CliRun run = Cast(With(noZone, r.words));
+        EXPECT_EQ(run.status, 2) << r.message;
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_NE(run.err.find(r.message), std::string::npos) << run.err;
+    }
+    const CliRun nowhere =
+        Cast({"--place", "Atlantis of the Deep", "--date", "2026-01-01", "--time", "12:00"});
+    EXPECT_EQ(nowhere.status, 2);
+    EXPECT_NE(nowhere.err.find("matches no place of the atlas"), std::string::npos) << nowhere.err;
+    // The gap names the zones to choose from.
+    const CliRun gapOnly = Cast({"--tz", "America/New_York", "--lon", "74w00", "--lat", "40n43",
+                                 "--date", "2026-03-08", "--time", "02:30"});
+    EXPECT_NE(gapOnly.err.find("--zone 5  (America/New_York, EST"), std::string::npos)
+        << gapOnly.err;
+    EXPECT_NE(gapOnly.err.find("--zone 4  (America/New_York, EDT"), std::string::npos);
+
+    // Before 1883 New York kept its local mean time: taken, with a note.
+    const CliRun old = Cast({"--tz", "America/New_York", "--lon", "74w00", "--lat", "40n43",
+                             "--date", "1870-06-01", "--time", "12:00"});
+    ASSERT_EQ(old.status, 0) << old.err;
+    EXPECT_NE(old.out.find("\"12.00 P.M. ( 4.933333)\""), std::string::npos)
+        << ArrayOf(old.out, "CaptionLines");
+    EXPECT_NE(old.err.find("local mean time"), std::string::npos) << old.err;
+}
+
+TEST_F(CliCast, PlaceCommandListsTheBestMatchFirst) {
+    const CliRun text = RunCommand("place", {"London"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out.substr(0, text.out.find('\n')),
+              "London, England, United Kingdom (GB)  51n31 0w08  Europe/London  population "
+              "8961989");
+    const CliRun json = RunCommand("place", {"london, ontario", "--json", "--limit", "1"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find("\"Name\": \"London\", \"Region\": \"Ontario\""), std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find("\"TimeZone\": \"America/Toronto\""), std::string::npos);
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"Atlantis of the Deep"}, {}, {"London", "--limit", "0"}}) {
+        EXPECT_EQ(RunCommand("place", words).status, 2);
+    }
 }
 
 }  // namespace

@@ -70,6 +70,32 @@ TEST(Settings, WritesTenCrLfLinesInTheFixedOrder) {
     EXPECT_EQ(back.TypeChart, -1);
 }
 
+TEST(Settings, HomeZoneLineFollowsTheTenLinesOnlyWhenSet) {
+    TempFolder folder;
+    IniSettings s;
+    s.HomeZone = "America/New_York";
+    ASSERT_EQ(SaveSettings(folder.Path(), s), "");
+    const std::string text = folder.Read("TALVORIN.INI");
+    EXPECT_TRUE(text.ends_with("TypeChart= 0\r\nHomeZone=America/New_York\r\n")) << text;
+    EXPECT_EQ(LoadSettings(folder.Path()).HomeZone, "America/New_York");
+    // The other lines read as before: a copy that knows no home zone skips the line.
+    EXPECT_EQ(LoadSettings(folder.Path()).TypeChart, 0);
+    EXPECT_EQ(FormatSettingsText(IniSettings{}).find("HomeZone"), std::string::npos);
+
+    struct Case {
+        const char* text;
+        const char* zone;
+    } cases[] = {
+        {"HomeZone=Europe/London\r\nHomeZone=Australia/Sydney", "Australia/Sydney"},
+        {"HomeZone=Etc/GMT+5", "Etc/GMT+5"},
+        {"HomeZone=", ""},
+        {"HomeZone=../../etc/passwd", ""},
+        {"HomeZone=New York", ""},
+        {"homezone=Europe/London", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseSettingsText(c.text).HomeZone, c.zone) << c.text;
+}
+
 TEST(Settings, MissingOrOversizedFileGivesTheDefaults) {
     TempFolder folder;
     EXPECT_EQ(LoadSettings(folder.Path()).DataTop, 660);
