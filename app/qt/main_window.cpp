@@ -345,7 +345,7 @@ void MainWindow::Timer1_Timer() {
 
 void MainWindow::ShowCaption() {
     const PlatformServices& services = app_.services();
-    const LocalDateTime now = services.clock.Now();
+    const LocalDateTime now = app_.PresentMoment().local;
     const ApplicationState& s = app_.state();
     setWindowTitle(QString::fromStdString(
         TickClock(s.TitlePrefix, now, services.regional.TimeText(now, true), s.Regional, false)
