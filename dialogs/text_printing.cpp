@@ -59,12 +59,16 @@ std::string PrintFileBytes(const std::string& editedText) {
     return bytes + "\r\n";
 }
 
+bool PageHoldsItsLines(int linesOnPage, const ProgramOptions& options) {
+    const int perPage = options.Whole(OptionName::PrintedLinesPerPage);
+    return perPage > 0 && linesOnPage >= perPage;
+}
+
 std::vector<std::vector<std::string>> PrintPages(const std::vector<std::string>& lines,
                                                  const ProgramOptions& options) {
-    const int perPage = options.Whole(OptionName::PrintedLinesPerPage);
     std::vector<std::vector<std::string>> pages(1);
     for (const std::string& line : lines) {
-        if (perPage > 0 && static_cast<int>(pages.back().size()) == perPage) pages.emplace_back();
+        if (PageHoldsItsLines(static_cast<int>(pages.back().size()), options)) pages.emplace_back();
         pages.back().push_back(line);
     }
     return pages;
@@ -89,22 +93,18 @@ std::optional<Message> PrintTextLines(Printer& printer, const std::string& docum
         page->SetCurrent(0, 0);
     };
     startPage();
-    bool first = true;
-    for (const std::vector<std::string>& linesOfPage : PrintPages(lines, options)) {
-        if (!first) {
+    int onPage = 0;
+    for (const std::string& line : lines) {
+        const double height = std::fabs(page->TextHeight("X"));
+        const bool noRoom = onPage > 0 && page->CurrentY() + height > size.heightPoints;
+        if (PageHoldsItsLines(onPage, options) || noRoom) {
             printer.NewPage();
             startPage();
+            onPage = 0;
         }
-        first = false;
-        for (const std::string& line : linesOfPage) {
-            const double height = std::fabs(page->TextHeight("X"));
-            if (page->CurrentY() > 0 && page->CurrentY() + height > size.heightPoints) {
-                printer.NewPage();
-                startPage();
-            }
-            page->SetCurrent(0, page->CurrentY());
-            page->PrintText(line);
-        }
+        page->SetCurrent(0, page->CurrentY());
+        page->PrintText(line);
+        ++onPage;
     }
     return printer.End();
 }

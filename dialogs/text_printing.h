@@ -37,13 +37,17 @@ double PrintTextPoints(bool longLines);
 // CR LF at its end, so that the printed text ends with an empty line.
 std::string PrintFileBytes(const std::string& editedText);
 
+// True when a page with this many lines is full by option 49 (0 or less: never).
+bool PageHoldsItsLines(int linesOnPage, const ProgramOptions& options);
+
 // The lines of each printed page: option 49 lines a page (0 or less: one page for everything).
 // A page is started only for a line that follows, so no empty page closes the print.
 std::vector<std::vector<std::string>> PrintPages(const std::vector<std::string>& lines,
                                                  const ProgramOptions& options);
 
-// Prints the lines on the printer from the page's top left in `face` at `points`; a page that
-// is full before option 49 lines continues on the next one, so no line falls off the paper.
+// Prints the lines on the printer from the page's top left in `face` at `points`, as PrintPages
+// divides them; a page that is full before option 49 lines continues on the next one (which then
+// counts its own option 49 lines), so no line falls off the paper.
 // Returns the message to show: where a PDF went, or why nothing was printed.
 std::optional<Message> PrintTextLines(Printer& printer, const std::string& documentName,
                                       const std::vector<std::string>& lines,

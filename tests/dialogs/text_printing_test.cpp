@@ -123,10 +123,12 @@ TEST(TextPrinting, APageFullBeforeOptionFortyNineContinuesOnTheNext) {
     RecordingSurface page(1.0);
     RecordingPrinter printer(&page);
     printer.page = {500, 100};  // room for a few lines only
-    PrintTextLines(printer, "text", Numbered(40), PrintOptions(0), "Courier New", 12);
-    EXPECT_GT(printer.pages, 1);
+    // 100 / (1.17 x 12) holds 7 lines: with 10 a page, every page holds the 7 that fit.
+    PrintTextLines(printer, "text", Numbered(40), PrintOptions(10), "Courier New", 12);
+    EXPECT_EQ(printer.pages, 6);
     const auto texts = page.Texts();
     ASSERT_EQ(texts.size(), 40u);
+    EXPECT_EQ(texts[7].y1, 0) << texts[7].text << " starts the second page";
     for (const auto& t : texts) EXPECT_LE(t.y1 + t.height, 100.0 + 1e-9) << t.text;
 }
 
