@@ -53,20 +53,47 @@ constexpr PrinterOptionRow PrinterOptionRows[] = {
 // cusp label that hangs below the ring.
 constexpr double TableGap = 30;
 
+// The printed caption lines: the chart's seven, and "Sidereal" for a sidereal zodiac.
+std::vector<std::string> PrintedCaptionLines(const WheelContext& context) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 7; ++i)
+        lines.push_back(context.chart.CaptionLines[static_cast<std::size_t>(i)]);
+    if (context.options.Whole(OptionName::Zodiac) != 0) lines.push_back("Sidereal");
+    return lines;
+}
+
+double CaptionLeft(const PrinterCoordinates& page) {
+    return page.left + 30;
+}
+double CaptionTop(const WheelContext& context, const PrinterCoordinates& page) {
+    return page.top - context.options[OptionName::PrintedCaptionOffset];
+}
+
+// The cells of the printed caption lines as one box, for the cusp labels to keep clear of.
+Box PrintedCaptionBlock(Surface& surface, const WheelContext& context,
+                        const PrinterCoordinates& page) {
+    surface.SetFont(GlyphFace, ElementFontSize(context.options, WheelElement::Caption), false,
+                    false);
+    double width = 0, height = 0;
+    for (const std::string& line : PrintedCaptionLines(context)) {
+        width = std::max(width, surface.TextWidth(line));
+        height += std::fabs(surface.TextHeight(line));
+    }
+    const double left = CaptionLeft(page), top = CaptionTop(context, page);
+    return {left, top, left + width, top - height};
+}
+
 void DrawPrintedCaptions(Surface& surface, const WheelContext& context,
                          const PrinterCoordinates& page) {
     const ProgramOptions& o = context.options;
     surface.SetFont(GlyphFace, ElementFontSize(o, WheelElement::Caption), false, false);
     surface.SetForeColour(ElementColour(o, WheelElement::Caption));
-    const double x = page.left + 30;
-    surface.SetCurrent(x, page.top - o[OptionName::PrintedCaptionOffset]);
-    auto printLine = [&](const std::string& text) {
+    surface.SetCurrent(CaptionLeft(page), CaptionTop(context, page));
+    for (const std::string& line : PrintedCaptionLines(context)) {
         surface.SetTransparentText(true);
-        surface.SetCurrent(x, surface.CurrentY());
-        surface.PrintText(text);
-    };
-    for (int i = 1; i <= 7; ++i) printLine(context.chart.CaptionLines[static_cast<std::size_t>(i)]);
-    if (o.Whole(OptionName::Zodiac) != 0) printLine("Sidereal");
+        surface.SetCurrent(CaptionLeft(page), surface.CurrentY());
+        surface.PrintText(line);
+    }
 }
 
 }  // namespace
@@ -198,8 +225,9 @@ void PaintChartForPrinter(Surface& surface, const WheelContext& context, const P
         DrawSingleChartwheelDeclinations(surface, onPage);
     } else {
         DrawWheelFrame(surface, onPage);
-        DrawCuspLabels(surface, onPage, page.top);
-        DrawInterceptedSigns(surface, onPage);
+        const Box captions = PrintedCaptionBlock(surface, onPage, page);
+        DrawInterceptedSigns(surface, onPage, page.top,
+                             DrawCuspLabels(surface, onPage, page.top, {captions}));
     }
     std::vector<PlacedBody> placed = PlaceBodies(surface, onPage);
     if (printerOptions.Whole(OptionName::AspectLines) == 1)
