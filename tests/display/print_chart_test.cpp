@@ -142,6 +142,14 @@ TEST(PrintedPage, AspectTableBelowTheWheelInsideThePage) {
         if (p.text == GlyphText(BodyGlyph(Sun))) ++headers;
     }
     EXPECT_EQ(headers, 1);
+    // The table stands about the page's centre moved by option 121.
+    double tableLeft = page.right, tableRight = page.left;
+    for (const auto& p : below) {
+        if (p.kind != RecordedPrimitive::Line) continue;
+        tableLeft = std::min({tableLeft, p.x1, p.x2});
+        tableRight = std::max({tableRight, p.x1, p.x2});
+    }
+    EXPECT_NEAR((tableLeft + tableRight) / 2, (page.left + page.right) / 2, 1e-9);
     auto has = [&](int glyph) {
         return std::count(glyphs.begin(), glyphs.end(), GlyphText(glyph)) > 0;
     };
