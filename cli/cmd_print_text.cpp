@@ -22,10 +22,11 @@ namespace talvorin::cli {
 
 int RunPrintText(int argc, char** argv) {
     Args args;
-    if (auto error = Args::Parse(argc, argv, 1, {}, args)) {
+    if (auto error = Args::Parse(argc, argv, 1, {{}, {"out", "folder"}}, args)) {
         std::fprintf(stderr, "talvorin-cli print-text: %s\n", error->c_str());
         return ExitRefused;
     }
+    if (args.HelpAsked()) return PrintCommandHelp(argv[0]);
     const std::string out = args.Get("out");
     if (args.Positional().size() != 1 || out.size() < 5 ||
         (out.substr(out.size() - 4) != ".pdf" && out.substr(out.size() - 4) != ".PDF")) {
