@@ -1,5 +1,5 @@
-// talvorin-cli wheel and aspects: cast one chart and draw its wheel to a PNG, PDF or SVG file, or
-// print the aspect window's list.
+// talvorin-cli wheel and aspects: cast one chart and draw its wheel to a PNG, PDF or SVG file (or
+// as the printer's full or half page into a PDF), or print the aspect window's list.
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -15,14 +15,17 @@
 #include "common/text_file.h"
 #include "dialogs/option_files.h"
 #include "display/aspects.h"
+#include "display/print_chart.h"
 #include "display/wheel.h"
 #include "engine/chart_state.h"
 
 #ifdef TALVORIN_WITH_QT
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 
 #include "platform/qt/painter_surface.h"
+#include "platform/qt/qt_printer.h"
 #endif
 
 namespace talvorin::cli {
@@ -32,6 +35,7 @@ namespace {
 // The picture the wheel command writes.
 struct WheelPicture {
     std::string out, lowerOut;
+    std::string page;  // "full" or "half": the printed page; empty: the window's picture
     int width = 1024, height = 768;
 };
 
@@ -63,17 +67,64 @@ std::optional<std::string> ParsePicture(const Args& args, WheelPicture& picture)
         !EndsWith(picture.lowerOut, ".svg")) {
         return std::string("--out FILE.png, FILE.pdf or FILE.svg is needed");
     }
+    if (args.Has("page")) {
+        picture.page = args.Get("page");
+        if (picture.page != "full" && picture.page != "half")
+            return std::string("--page must be full or half");
+        if (!EndsWith(picture.lowerOut, ".pdf"))
+            return std::string("--page writes a PDF: --out FILE.pdf is needed");
+    }
     if (args.Has("size") && !ParseSize(args.Get("size"), picture.width, picture.height)) {
         return "--size '" + Shown(args.Get("size")) + "' must be WxH, 100 to 10000 each";
     }
     return std::nullopt;
 }
 
+#ifdef TALVORIN_WITH_QT
+// The printed page into the PDF of --out: the full page with the orbs of the chart's orb file, or
+// the half page from the wheel's picture on a white background.
+int PrintPage(const WheelPicture& picture, const WheelContext& context, const std::string& folder,
+              const ChartState& chart) {
+    QtPrinter printer(PrintablePageSurface);
+    printer.SetPdfFile(picture.out);
+    std::optional<Message> failure;
+    if (picture.page == "full") {
+        OrbTable orbs;
+        const std::string orbFile = chart.CurrentOrbFile.empty()
+                                        ? JoinPath(folder, NatalOrbFileName)
+                                        : chart.CurrentOrbFile;
+        if (std::string error = ReadOrbFile(orbFile, orbs); !error.empty()) {
+            std::fprintf(stderr, "talvorin-cli wheel: %s\n", error.c_str());
+            return ExitFileProblem;
+        }
+        failure = PrintFullPage(printer, PrintDocumentName(chart), context, orbs);
+    } else {
+        const ProgramOptions white = WhiteBackgroundOptions(context.options);
+        WheelContext window{context.chart,     context.wheel,     white,
+                            context.tables,    context.TypeChart, context.StartScale,
+                            context.areaWidth, context.areaHeight};
+        const QImage image = RenderToImage(picture.width, picture.height,
+                                           [&](Surface& surface) { PaintChart(surface, window); });
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        failure = PrintHalfPage(printer, PrintDocumentName(chart), png.toStdString(), image.width(),
+                                image.height());
+    }
+    if (failure) {
+        std::fprintf(stderr, "talvorin-cli wheel: %s\n", failure->text.c_str());
+        return ExitFileProblem;
+    }
+    return ExitDone;
+}
+#endif
+
 }  // namespace
 
 int RunWheel(int argc, char** argv) {
     WheelPicture picture;
-    const CommandOptions own{{"european"}, {"out", "size"}, [&picture](const Args& args) {
+    const CommandOptions own{{"european"}, {"out", "size", "page"}, [&picture](const Args& args) {
                                  return ParsePicture(args, picture);
                              }};
     CastInputs in;
@@ -99,6 +150,7 @@ int RunWheel(int argc, char** argv) {
     context.StartScale = StartScaleFor(width, height, context.StartScale);
     context.areaWidth = width;
     context.areaHeight = height;
+    if (!picture.page.empty()) return PrintPage(picture, context, in.folder, chart);
     auto draw = [&](Surface& surface) { PaintChart(surface, context); };
     std::string error;
     if (EndsWith(picture.lowerOut, ".pdf")) {

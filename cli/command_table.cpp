@@ -54,6 +54,7 @@ const Command kCommands[] = {
      "  --out FILE.png|.pdf|.svg    the picture to write (an SVG keeps its texts as text)\n"
      "  --size WxH                  its size in pixels (default 1024x768)\n"
      "  --european                  the European wheel (default: the American one)\n"
+     "  --page full|half            the printed page instead, into FILE.pdf\n"
      "  and the moment and choice options of cast\n",
      RunWheel},
     {"aspects", "cast a chart and print the aspect window's list (UTF-8 glyphs)",
@@ -83,6 +84,10 @@ const Command kCommands[] = {
      "  --json                      one JSON object instead of text lines\n"
      "  --limit N                   at most N places (default 10)\n",
      RunPlace},
+    {"print-text", "print a text file as the print window does, into a PDF file",
+     "  print-text FILE.txt --out FILE.pdf\n"
+     "  --folder DIR                the program folder (options 49 and 51)\n",
+     RunPrintText},
 };
 const int kCommandCount = sizeof kCommands / sizeof kCommands[0];
 

@@ -22,14 +22,15 @@ int PrintCommandHelp(const char* name);
 
 // One function per command, each defined in its own cmd_NAME.cpp.
 int RunVersion(int argc, char** argv);
-int RunCast(int argc, char** argv);     // cmd_cast.cpp
-int RunOptions(int argc, char** argv);  // cmd_options.cpp
-int RunOrbs(int argc, char** argv);     // cmd_options.cpp
-int RunWheel(int argc, char** argv);    // cmd_wheel.cpp
-int RunAspects(int argc, char** argv);  // cmd_wheel.cpp
-int RunReport(int argc, char** argv);   // cmd_report.cpp
-int RunElect(int argc, char** argv);    // cmd_elect.cpp
-int RunPlace(int argc, char** argv);    // cmd_place.cpp
+int RunCast(int argc, char** argv);       // cmd_cast.cpp
+int RunOptions(int argc, char** argv);    // cmd_options.cpp
+int RunOrbs(int argc, char** argv);       // cmd_options.cpp
+int RunWheel(int argc, char** argv);      // cmd_wheel.cpp
+int RunAspects(int argc, char** argv);    // cmd_wheel.cpp
+int RunReport(int argc, char** argv);     // cmd_report.cpp
+int RunElect(int argc, char** argv);      // cmd_elect.cpp
+int RunPlace(int argc, char** argv);      // cmd_place.cpp
+int RunPrintText(int argc, char** argv);  // cmd_print_text.cpp
 
 // The program folder a command reads when no --folder is given: the folder of this executable
 // when it holds the program files, else the user's folder of an installed copy.

@@ -10,6 +10,11 @@
 
 namespace talvorin {
 
+// The printable area of a page in points (1/72 inch).
+struct PageSize {
+    double widthPoints = 595, heightPoints = 842;  // A4 less no margin until a job says more
+};
+
 class Printer {
   public:
     virtual ~Printer() = default;
@@ -22,6 +27,12 @@ class Printer {
     // that tells the user where the file is.
     virtual std::optional<Message> End() = 0;
     virtual std::string LastError() const = 0;
+    // The printable area of the current job's pages.
+    virtual PageSize PrintablePage() const { return {}; }
+    // Puts a picture (PNG bytes) on the current page, into the rectangle given in points from
+    // the top left of the printable area; false when it cannot be read.
+    virtual bool DrawPicture(const std::string& png, double left, double top, double width,
+                             double height) = 0;
 };
 
 }  // namespace talvorin

@@ -72,6 +72,13 @@ std::optional<Message> RecordingPrinter::End() {
     return endMessage;
 }
 
+bool RecordingPrinter::DrawPicture(const std::string& png, double left, double top, double width,
+                                   double height) {
+    if (!inJob || png.empty()) return false;
+    pictures.push_back({png.size(), left, top, width, height});
+    return true;
+}
+
 std::string RecordingPrinter::LastError() const {
     return surface_ ? "" : "No printer.";
 }

@@ -85,11 +85,20 @@ class RecordingPrinter : public Printer {
     int pages = 0;                       // pages of the last job
     bool inJob = false;
     std::optional<Message> endMessage;  // what End() returns
+    PageSize page;                      // what PrintablePage() returns
+    struct Picture {
+        std::size_t bytes = 0;
+        double left = 0, top = 0, width = 0, height = 0;
+    };
+    std::vector<Picture> pictures;  // drawn by DrawPicture
 
     Surface* Begin(const std::string& documentName) override;
     void NewPage() override;
     std::optional<Message> End() override;
     std::string LastError() const override;
+    PageSize PrintablePage() const override { return page; }
+    bool DrawPicture(const std::string& png, double left, double top, double width,
+                     double height) override;
 
   private:
     Surface* surface_;

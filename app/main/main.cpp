@@ -6,7 +6,6 @@
 #include "app/application.h"
 #include "app/qt/main_window.h"
 #include "platform/program_folder.h"
-#include "platform/qt/painter_surface.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_zone_rules.h"
@@ -24,11 +23,7 @@ int main(int argc, char** argv) {
     QtSingleInstance instance;
     QtZoneRules zones;
     GeonamesAtlas atlas;
-    QtPrinter printer([](QPainter& painter, QPrinter& page) {
-        const QRectF area(QPointF(0, 0),
-                          page.pageLayout().paintRectPixels(page.resolution()).size());
-        return std::make_unique<PainterSurface>(painter, area);
-    });
+    QtPrinter printer(PrintablePageSurface);
     const PlatformServices services{messages, fileDialogs, fonts,  regional, clock,
                                     instance, printer,     &zones, &atlas};
     // An installed copy works in the user's own folder; run from a build folder, in that folder.

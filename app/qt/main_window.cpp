@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
@@ -20,7 +22,9 @@
 #include "dialogs/help_texts.h"
 #include "dialogs/option_files.h"
 #include "dialogs/qt/chart_data_dialog.h"
+#include "dialogs/qt/print_file_window.h"
 #include "dialogs/qt/title_window.h"
+#include "display/print_chart.h"
 #include "elect/qt/finder_window.h"
 #include "engine/chart_text.h"
 #include "reports/report_catalog.h"
@@ -76,7 +80,8 @@ const ReportItem* FindReportItem(std::string_view name) {
 
 DataWindowContext DataWindowContextOf(ApplicationState& s, Messages& messages,
                                       FileDialogs& fileDialogs, std::function<void()> escape,
-                                      std::function<void()> help) {
+                                      std::function<void()> help,
+                                      std::function<void()> openPrintWindow) {
     IniSettings& ini = s.Settings;
     return DataWindowContext{
         s.Buffers,
@@ -94,6 +99,7 @@ DataWindowContext DataWindowContextOf(ApplicationState& s, Messages& messages,
         fileDialogs,
         std::move(escape),
         std::move(help),
+        std::move(openPrintWindow),
     };
 }
 
@@ -114,7 +120,8 @@ MainWindow::MainWindow(Application& app, QWidget* parent)
       runModal_([](QDialog& dialog) { dialog.exec(); }),
       dataWindow_(DataWindowContextOf(
           app.state(), app.services().messages, app.services().fileDialogs,
-          [this] { FocusMainWindow(); }, [this] { ShowHelp(DataWindowHelpFile); })) {
+          [this] { FocusMainWindow(); }, [this] { ShowHelp(DataWindowHelpFile); },
+          [this] { OpenPrintFileWindow(); })) {
     setObjectName("TALVORIN");
     setWindowTitle("TALVORIN");
     wheel_ = new WheelView(app_, this);
@@ -155,6 +162,7 @@ std::function<void()> MainWindow::HandlerFor(std::string_view name) {
         {"mnuOrbsEdit", &MainWindow::mnuOrbsEdit_Click},
         {"mnuHelpAbout", &MainWindow::mnuHelpAbout_Click},
         {"mnuElectFind", &MainWindow::mnuElectFind_Click},
+        {"mnuPrintChartwheel", &MainWindow::mnuPrintChartwheel_Click},
     };
     const auto found = Handlers.find(name);
     if (found == Handlers.end()) return {};
@@ -552,6 +560,61 @@ void MainWindow::mnuHelpAbout_Click() {
     about_->show();
     about_->raise();
     about_->activateWindow();
+}
+
+// The orbs come afresh from the current orb file, as for the aspect window (one that cannot be
+// read leaves them as they were, quietly).
+std::optional<Message> MainWindow::PrintFullChartPage() {
+    ApplicationState& s = app_.state();
+    OrbTable fresh = s.Orbs;
+    if (ReadOrbFile(s.CurrentOrbFile, fresh).empty()) s.Orbs = fresh;
+    const WheelContext context{s.Chart, s.Wheel, s.Options, s.Tables, s.Settings.TypeChart};
+    return PrintFullPage(app_.services().printer, PrintDocumentName(s.Chart), context, s.Orbs);
+}
+
+std::optional<Message> MainWindow::PrintHalfChartPage() {
+    const QImage image = wheel_->grab().toImage();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return PrintHalfPage(app_.services().printer, PrintDocumentName(app_.state().Chart),
+                         png.toStdString(), image.width(), image.height());
+}
+
+void MainWindow::mnuPrintChartwheel_Click() {
+    Messages& messages = app_.services().messages;
+    const Messages::Answer answer =
+        messages.AskYesNoCancel({PrintQuestionText, PrintQuestionTitle, MessageIcon::Question}, 3);
+    std::optional<Message> outcome;
+    {
+        BusyPointer busy;
+        if (answer == Messages::Answer::Yes) {
+            showMaximized();
+            outcome = PrintFullChartPage();
+        } else if (answer == Messages::Answer::No) {
+            wheel_->SetWhiteBackground(true);
+            showMaximized();
+            outcome = PrintHalfChartPage();
+            wheel_->SetWhiteBackground(false);
+        }
+        // Every way out, Cancel's too, leaves the window normal (and the wheel repainted).
+        showNormal();
+        Repaint();
+    }
+    if (outcome) messages.Show(*outcome);
+}
+
+void MainWindow::OpenPrintFileWindow() {
+    ApplicationState& s = app_.state();
+    auto* window = new PrntFile(
+        {s.ProgramFolder, s.Options, app_.services().messages, app_.services().printer}, this);
+    if (!window->Load()) {
+        delete window;
+        return;
+    }
+    window->show();
+    window->raise();
 }
 
 }  // namespace talvorin

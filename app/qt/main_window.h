@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -82,6 +83,10 @@ class MainWindow : public QMainWindow {
     ElectionFinderWindow* electionFinder() const { return electionFinder_.get(); }
     // The election data take the moment at the place (the running clock stops), then recast.
     void CastElectedMoment(LocalSeconds moment, const EnteredMoment& place);
+    // "&Print": the full page drawn on the printer, or the half page from the window's image.
+    void mnuPrintChartwheel_Click();
+    // The print window on PRNTFILE.XXX, as the data window's print items open it.
+    void OpenPrintFileWindow();
     // The eight house items and the ten time steps share one handler each, chosen by the item.
     void HouseItem_Click(std::string_view itemName);
     void UpdateItem_Click(std::string_view itemName);
@@ -120,6 +125,9 @@ class MainWindow : public QMainWindow {
     // status line, shown only while there are any.
     void ShowChartNotes();
     void Repaint();
+    // The two ways of printing the wheel; each returns what to tell the user.
+    std::optional<Message> PrintFullChartPage();
+    std::optional<Message> PrintHalfChartPage();
 
     Application& app_;
     WheelView* wheel_ = nullptr;

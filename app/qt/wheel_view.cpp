@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 
 #include "app/application.h"
+#include "display/print_chart.h"
 #include "display/wheel.h"
 #include "platform/qt/painter_surface.h"
 
@@ -18,9 +19,10 @@ void WheelView::paintEvent(QPaintEvent*) {
     const ApplicationState& s = app_.state();
     QPainter painter(this);
     PainterSurface surface(painter, QRectF(rect()));
+    const ProgramOptions white = whiteBackground_ ? WhiteBackgroundOptions(s.Options) : s.Options;
     const WheelContext context{s.Chart,
                                s.Wheel,
-                               s.Options,
+                               white,
                                s.Tables,
                                s.Settings.TypeChart,
                                s.Settings.StartScale,

@@ -14,12 +14,17 @@ class WheelView : public QWidget {
   public:
     explicit WheelView(Application& app, QWidget* parent = nullptr);
 
+    // Set while the window's image is taken for printing: the wheel on a white background.
+    void SetWhiteBackground(bool white) { whiteBackground_ = white; }
+    bool WhiteBackground() const { return whiteBackground_; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
     Application& app_;
+    bool whiteBackground_ = false;
 };
 
 }  // namespace talvorin

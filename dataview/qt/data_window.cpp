@@ -312,7 +312,7 @@ void DataWindow::PrintPage() {
     std::optional<BusyPointer> busy(std::in_place);
     const Message written = WritePrintFile(context_.programFolder, context_.buffers.CurrentReport);
     busy.reset();
-    context_.messages.Show(written);
+    HandOverPrintFile(written);
 }
 
 void DataWindow::PrintData() {
@@ -323,7 +323,16 @@ void DataWindow::PrintData() {
     std::optional<BusyPointer> busy(std::in_place);
     const Message written = WritePrintFile(context_.programFolder, context_.buffers.DataBuffer);
     busy.reset();
-    context_.messages.Show(written);
+    HandOverPrintFile(written);
+}
+
+// A file that could not be written is reported; one that was goes to the print window.
+void DataWindow::HandOverPrintFile(const Message& written) {
+    if (written.icon != MessageIcon::Information || !context_.openPrintWindow) {
+        context_.messages.Show(written);
+        return;
+    }
+    context_.openPrintWindow();
 }
 
 DataWindow& DataWindowHost::Touch(QWidget* parent) {

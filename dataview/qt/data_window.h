@@ -49,6 +49,9 @@ struct DataWindowContext {
     FileDialogs& fileDialogs;
     std::function<void()> escapeAction;  // what Esc and the right button do (the main window's)
     std::function<void()> showHelp;      // the window's help text; none: "&Help" is disabled
+    // Opens the print window on the PRNTFILE.XXX just written; none: the message says where the
+    // file is.
+    std::function<void()> openPrintWindow = {};
 };
 
 class DataWindow : public QMainWindow {
@@ -91,6 +94,7 @@ class DataWindow : public QMainWindow {
     void RefreshDataWindow();
     void EnableFontSteps();
     void WriteDataFileTo(const std::string& path);
+    void HandOverPrintFile(const Message& written);
     ReportWriter Writer();
 
     DataWindowContext context_;

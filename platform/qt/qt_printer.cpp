@@ -2,8 +2,11 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QImage>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+
+#include "platform/qt/painter_surface.h"
 
 namespace talvorin {
 
@@ -15,6 +18,12 @@ std::string PdfFileName(const std::string& documentName, const std::string& stam
         if (!plain) c = '_';
     }
     return name + ".pdf";
+}
+
+std::unique_ptr<Surface> PrintablePageSurface(QPainter& painter, QPrinter& printer) {
+    const QRectF area(QPointF(0, 0),
+                      printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    return std::make_unique<PainterSurface>(painter, area);
 }
 
 QtPrinter::QtPrinter(SurfaceFactory makeSurface, std::string pdfFolder)
@@ -31,38 +40,64 @@ std::string QtPrinter::PdfFolder() const {
     return folder.toStdString();
 }
 
-Surface* QtPrinter::Begin(const std::string& documentName) {
-    if (painter_) End();
-    error_.clear();
-    pdfPath_.clear();
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (!info.isNull() && pdfFolder_.empty()) {
-        printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+void QtPrinter::StartPdf(const std::string& documentName) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    if (!pdfFile_.empty()) {
+        pdfPath_ = pdfFile_;
     } else {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setOutputFormat(QPrinter::PdfFormat);
         const std::string stamp =
             QDateTime::currentDateTime().toString("yyyy-MM-dd hhmmss").toStdString();
         pdfPath_ = QDir(QString::fromStdString(PdfFolder()))
                        .filePath(QString::fromStdString(PdfFileName(documentName, stamp)))
                        .toStdString();
-        printer_->setOutputFileName(QString::fromStdString(pdfPath_));
     }
+    printer_->setOutputFileName(QString::fromStdString(pdfPath_));
+}
+
+void QtPrinter::Discard() {
+    surface_.reset();
+    if (painter_ && painter_->isActive()) painter_->end();
+    painter_.reset();
+    printer_.reset();
+}
+
+bool QtPrinter::StartPainter(const std::string& documentName) {
     printer_->setDocName(QString::fromStdString(documentName));
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
-        error_ = pdfPath_.empty() ? "The printer could not be started."
-                                  : "The file " + pdfPath_ + " could not be written.";
-        painter_.reset();
-        printer_.reset();
-        return nullptr;
+        Discard();
+        return false;
     }
     surface_ = makeSurface_ ? makeSurface_(*painter_, *printer_) : nullptr;
     if (!surface_) {
         error_ = "Nothing can be drawn on the printer.";
-        painter_->end();
-        painter_.reset();
-        printer_.reset();
+        Discard();
+        return false;
+    }
+    return true;
+}
+
+Surface* QtPrinter::Begin(const std::string& documentName) {
+    if (painter_) End();
+    error_.clear();
+    pdfPath_.clear();
+    printerName_.clear();
+    refusedBy_.clear();
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (!info.isNull() && pdfFolder_.empty() && pdfFile_.empty()) {
+        printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        printerName_ = info.printerName().toStdString();
+        if (StartPainter(documentName)) return surface_.get();
+        // The printer refused the job: the pages go to a file instead of being lost.
+        refusedBy_ = printerName_;
+        printerName_.clear();
+    }
+    StartPdf(documentName);
+    if (!StartPainter(documentName)) {
+        if (error_.empty()) error_ = "The file " + pdfPath_ + " could not be written.";
+        pdfPath_.clear();
+        return nullptr;
     }
     return surface_.get();
 }
@@ -71,15 +106,49 @@ void QtPrinter::NewPage() {
     if (printer_ && painter_) printer_->newPage();
 }
 
+PageSize QtPrinter::PrintablePage() const {
+    if (!printer_) return {};
+    const QRectF area = printer_->pageLayout().paintRect(QPageLayout::Point);
+    return {area.width(), area.height()};
+}
+
+bool QtPrinter::DrawPicture(const std::string& png, double left, double top, double width,
+                            double height) {
+    if (!painter_) return false;
+    QImage image;
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(png.data()),
+                            static_cast<int>(png.size())))
+        return false;
+    const double pixelsPerPoint = printer_->resolution() / 72.0;
+    painter_->save();
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter_->drawImage(QRectF(left * pixelsPerPoint, top * pixelsPerPoint, width * pixelsPerPoint,
+                               height * pixelsPerPoint),
+                        image);
+    painter_->restore();
+    return true;
+}
+
 std::optional<Message> QtPrinter::End() {
     if (!painter_) return std::nullopt;
     surface_.reset();
-    painter_->end();
+    const bool ended = painter_->end();
+    const bool failed = !ended || printer_->printerState() == QPrinter::Error ||
+                        printer_->printerState() == QPrinter::Aborted;
     painter_.reset();
     printer_.reset();
-    if (pdfPath_.empty()) return std::nullopt;
-    return Message{"No printer is set up. The pages were saved as the file " + pdfPath_ + ".",
-                   "Information", MessageIcon::Information};
+    if (failed) {
+        const std::string where =
+            pdfPath_.empty() ? "the printer " + printerName_ : "the file " + pdfPath_;
+        return Message{"The pages could not be sent to " + where + ".", "Warning!",
+                       MessageIcon::Exclamation};
+    }
+    if (pdfPath_.empty() || !pdfFile_.empty()) return std::nullopt;
+    const std::string why = refusedBy_.empty()
+                                ? "No printer is set up."
+                                : "The printer " + refusedBy_ + " could not start the job.";
+    return Message{why + " The pages were saved as the file " + pdfPath_ + ".", "Information",
+                   MessageIcon::Information};
 }
 
 }  // namespace talvorin

@@ -1,5 +1,6 @@
-// The Printer on Qt: the system's default printer; where none is set up, a PDF file in the
-// user's documents folder (or home folder), named after the document and the time.
+// The Printer on Qt: the system's default printer; where none is set up or it cannot start a
+// job, a PDF file in the user's documents folder (or home folder), named after the document and
+// the time.
 #pragma once
 
 #include <QPainter>
@@ -18,14 +19,20 @@ class QtPrinter : public Printer {
     using SurfaceFactory =
         std::function<std::unique_ptr<Surface>(QPainter& painter, QPrinter& printer)>;
 
-    // `pdfFolder` overrides where the PDF goes when there is no printer (for tests).
+    // `pdfFolder` overrides where the PDF goes, and sends every job there (for tests).
     explicit QtPrinter(SurfaceFactory makeSurface, std::string pdfFolder = "");
     ~QtPrinter() override;
+
+    // Sends every job into this PDF file, without a message (the command line's output).
+    void SetPdfFile(std::string path) { pdfFile_ = std::move(path); }
 
     Surface* Begin(const std::string& documentName) override;
     void NewPage() override;
     std::optional<Message> End() override;
     std::string LastError() const override { return error_; }
+    PageSize PrintablePage() const override;
+    bool DrawPicture(const std::string& png, double left, double top, double width,
+                     double height) override;
 
     // The folder where PDF output goes when no printer is set up.
     std::string PdfFolder() const;
@@ -33,16 +40,23 @@ class QtPrinter : public Printer {
     const std::string& PdfPath() const { return pdfPath_; }
 
   private:
+    bool StartPainter(const std::string& documentName);
+    void StartPdf(const std::string& documentName);
+    void Discard();
+
     SurfaceFactory makeSurface_;
-    std::string pdfFolder_;
+    std::string pdfFolder_, pdfFile_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<Surface> surface_;
-    std::string pdfPath_, error_;
+    std::string pdfPath_, error_, printerName_, refusedBy_;
 };
 
 // A file name made of the document's name and a time stamp, with every character that could
 // change the folder or confuse a shell replaced by '_'.
 std::string PdfFileName(const std::string& documentName, const std::string& stamp);
+
+// A surface factory that draws on the whole printable area of the page.
+std::unique_ptr<Surface> PrintablePageSurface(QPainter& painter, QPrinter& printer);
 
 }  // namespace talvorin

@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,7 @@
 #include "engine/chart_text.h"
 #include "platform/qt/qt_zone_rules.h"
 #include "platform/recording_services.h"
+#include "platform/recording_surface.h"
 
 namespace talvorin {
 namespace {
@@ -91,7 +93,8 @@ struct Shell {
     // York, fixed zone 5).
     FixedClock clock{LocalDateTime{2026, 12, 14, 3, 30, 0}};
     RecordingSingleInstance instance;
-    RecordingPrinter printer{nullptr};
+    RecordingSurface printedPage{1.0};
+    RecordingPrinter printer{&printedPage};
     PlatformServices services{messages, fileDialogs, fonts, regional, clock, instance, printer};
     ProgramFolderCopy program;
     std::unique_ptr<Application> app;
@@ -153,6 +156,7 @@ const std::set<std::string_view> WorkingItems = {
     "mnuCTEuropean",
     "mnuDeclinationChart",
     "mnuAspects",
+    "mnuPrintChartwheel",
     "mnuDazedoBasics",
     "mnuDazedoAlmutens",
     "mnuDazedoOtherDegrees",
@@ -448,6 +452,42 @@ TEST(MainWindow, AspectWindowOpensAfreshAndTheNextCastClosesIt) {
     EXPECT_NE(shell.state().Orbs[1], 0.0f) << "the orbs of NATAL.ORB";
     shell.Trigger("mnuUpdateAddHour");
     EXPECT_FALSE(shell.window->aspectWindow().IsOpen());
+}
+
+TEST(MainWindow, PrintAsksFullOrHalfPageAndLeavesTheWindowNormal) {
+    Shell shell;
+    ASSERT_TRUE(shell.Load());
+    shell.messages.shown.clear();
+    shell.Trigger("mnuPrintChartwheel");  // the default answer: Cancel
+    ASSERT_EQ(shell.messages.shown.size(), 1u);
+    const Message& question = shell.messages.shown[0];
+    EXPECT_EQ(question.text,
+              "Click 'YES' for full page chartwheel. Click 'NO' for half page chartwheel.");
+    EXPECT_EQ(question.title, "Full page or half page chartwheel");
+    EXPECT_EQ(question.icon, MessageIcon::Question);
+    EXPECT_TRUE(shell.printer.documents.empty());
+    EXPECT_FALSE(shell.window->isMaximized());
+
+    shell.messages.answers = {Messages::Answer::Yes};
+    shell.Trigger("mnuPrintChartwheel");
+    ASSERT_EQ(shell.printer.documents.size(), 1u);
+    EXPECT_EQ(shell.printer.documents[0], "Now");
+    const auto texts = shell.printedPage.Texts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const RecordedPrimitive& t) {
+        return t.text == shell.state().Chart.CaptionLines[1];
+    }));
+    EXPECT_FALSE(shell.window->isMaximized());
+
+    // A failure at the end of the job is told, not taken for success.
+    shell.printer.endMessage = Message{"The pages could not be sent.", "Warning!"};
+    shell.messages.answers = {Messages::Answer::No};
+    shell.messages.shown.clear();
+    shell.Trigger("mnuPrintChartwheel");
+    EXPECT_EQ(shell.printer.pictures.size(), 1u);
+    EXPECT_FALSE(shell.window->wheelView()->WhiteBackground());
+    EXPECT_FALSE(shell.window->isMaximized());
+    ASSERT_EQ(shell.messages.shown.size(), 2u);
+    EXPECT_EQ(shell.messages.shown[1].text, "The pages could not be sent.");
 }
 
 TEST(MainWindow, EscIsSwallowedAndGivesTheWheelTheFocus) {

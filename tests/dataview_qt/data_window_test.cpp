@@ -36,23 +36,26 @@ struct Surroundings {
     RecordingMessages messages;
     RecordingFileDialogs dialogs;
     int escapes = 0;
-    DataWindowHost host{
-        DataWindowContext{buffers,
-                          {fontSize, fontBold, fontItalic, top, left, height, width},
-                          options,
-                          folder,
-                          caption,
-                          prefix,
-                          fontName,
-                          scale,
-                          twipsX,
-                          twipsY,
-                          messages,
-                          dialogs,
-                          [this] { ++escapes; },
-                          {}}};
+    bool handOver = false;  // the print items open the print window (counted in printWindows)
+    int printWindows = 0;
+    DataWindowHost host{DataWindowContext{
+        buffers,
+        {fontSize, fontBold, fontItalic, top, left, height, width},
+        options,
+        folder,
+        caption,
+        prefix,
+        fontName,
+        scale,
+        twipsX,
+        twipsY,
+        messages,
+        dialogs,
+        [this] { ++escapes; },
+        {},
+        handOver ? std::function<void()>([this] { ++printWindows; }) : std::function<void()>()}};
 
-    Surroundings() {
+    explicit Surroundings(bool handOverToPrintWindow = false) : handOver(handOverToPrintWindow) {
         fs::remove_all(folder);
         fs::create_directories(folder);
         options[OptionName::SavedPageLength] = 61;
@@ -239,6 +242,22 @@ TEST(DataWindow, ClearNearlyFullAndPrintFiles) {
     EXPECT_EQ(s.messages.shown.size(), 2u);  // no advice after clearing
     s.Trigger("mnuPrintData");
     EXPECT_EQ(ReadWholeFile(printFile).content, "short\r\n\r\n\r\n");
+}
+
+TEST(DataWindow, PrintItemsOpenThePrintWindowOnTheWrittenFile) {
+    Surroundings s(true);
+    s.Report({"one", "two"});
+    s.messages.shown.clear();
+    s.Trigger("mnuPrint");
+    s.Trigger("mnuPrintData");
+    EXPECT_EQ(s.printWindows, 2);
+    EXPECT_TRUE(s.messages.shown.empty());
+    // A file that cannot be written is reported, and no print window opens on a stale one.
+    fs::remove_all(s.folder);
+    s.Trigger("mnuPrint");
+    EXPECT_EQ(s.printWindows, 2);
+    ASSERT_EQ(s.messages.shown.size(), 1u);
+    EXPECT_EQ(s.messages.shown[0].title, "Warning!");
 }
 
 TEST(DataWindow, EscapeAndRightButtonGoToTheMainWindow) {
