@@ -226,20 +226,18 @@ void DataWindow::EnableFontSteps() {
 }
 
 void DataWindow::IncreaseFont() {
-    double& size = context_.settings.FontSize;
-    const DataFontChange change = IncreasedDataFont(size, DataFontStep(context_.displayScale));
-    if (change.TextSize && UsablePointSize(*change.TextSize)) {
-        QFont font = reportText_->font();
-        font.setPointSizeF(*change.TextSize);
-        reportText_->setFont(font);
-    }
-    size = change.FontSize;
-    RefreshDataWindow();
+    StepFont(IncreasedDataFont);
 }
 
 void DataWindow::DecreaseFont() {
+    StepFont(DecreasedDataFont);
+}
+
+// One font step: the text takes the new size where the step allows it; the stored size always
+// moves.
+void DataWindow::StepFont(DataFontChange (*step)(double fontSize, double step)) {
     double& size = context_.settings.FontSize;
-    const DataFontChange change = DecreasedDataFont(size, DataFontStep(context_.displayScale));
+    const DataFontChange change = step(size, DataFontStep(context_.displayScale));
     if (change.TextSize && UsablePointSize(*change.TextSize)) {
         QFont font = reportText_->font();
         font.setPointSizeF(*change.TextSize);

@@ -15,6 +15,7 @@
 
 #include "common/tables.h"
 #include "dataview/data_buffer.h"
+#include "dataview/data_font.h"
 #include "platform/services.h"
 
 class QAction;
@@ -75,6 +76,7 @@ class DataWindow : public QMainWindow {
     void SaveDataAs();
     void IncreaseFont();
     void DecreaseFont();
+    void StepFont(DataFontChange (*step)(double fontSize, double step));
     void ToggleBold();
     void ToggleItalic();
     void ClearAllData();

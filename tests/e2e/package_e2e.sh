@@ -114,13 +114,19 @@ done
 wheel_image() { command -v xwd >/dev/null && xwd -silent -id "$ann_window" | md5sum; }
 before=$(wheel_image)
 xdotool windowfocus --sync "$ann_window" key shift+F3 || fail "the window took no key"
-sleep 1
-kill -0 "$ann" 2>/dev/null || fail "the program ended after the cast"
-# The Ascendant moves some 15 degrees in an hour: the wheel is drawn anew.
+# The Ascendant moves some 15 degrees in an hour: the wheel is drawn anew (waited for: a loaded
+# machine may paint late).
 if [ -n "$before" ]; then
-  [ "$before" != "$(wheel_image)" ] || fail "the wheel did not change after an hour on"
+  changed=""
+  for _ in $(seq 100); do
+    kill -0 "$ann" 2>/dev/null || fail "the program ended after the cast"
+    [ "$before" != "$(wheel_image)" ] && { changed=1; break; }
+    sleep 0.1
+  done
+  [ -n "$changed" ] || fail "the wheel did not change after an hour on"
   echo "cast: the wheel changed after an hour on"
 fi
+kill -0 "$ann" 2>/dev/null || fail "the program ended after the cast"
 
 # A second user starts while the first runs: the one-copy lock is per user.
 start_program bob
