@@ -123,7 +123,15 @@ class CliRobustness : public ::testing::Test {
     }
 };
 
+// A build without Qt has a command line that cannot draw: its wheel cases are left out.
+bool WheelIsDrawn() {
+    TempFolder folder;
+    const CliRun run = RunCli(BaseWith("wheel", {"--out", folder.File("probe.png")}));
+    return run.err.find("built without Qt") == std::string::npos;
+}
+
 TEST_F(CliRobustness, APipeOrFolderInPlaceOfAProgramFileIsNamedNotWaitedOn) {
+    const bool wheelIsDrawn = WheelIsDrawn();
     TempFolder folder;
     CopyProgramFiles(folder.Path());
     ASSERT_EQ(::mkfifo(folder.File("fifo").c_str(), 0600), 0);
@@ -141,6 +149,7 @@ TEST_F(CliRobustness, APipeOrFolderInPlaceOfAProgramFileIsNamedNotWaitedOn) {
          "is a pipe, not a file"},
     };
     for (const auto& c : cases) {
+        if (c.words[0] == "wheel" && !wheelIsDrawn) continue;
         const std::string path = folder.File(c.file);
         fs::rename(path, path + ".real");
         fs::create_symlink(folder.File("fifo"), path);
@@ -158,6 +167,7 @@ TEST_F(CliRobustness, APipeOrFolderInPlaceOfAProgramFileIsNamedNotWaitedOn) {
 }
 
 TEST_F(CliRobustness, AWheelThatCannotBeWrittenFailsAndKeepsTheEarlierPicture) {
+    if (!WheelIsDrawn()) GTEST_SKIP() << "talvorin-cli was built without Qt: no wheel to draw";
     for (const char* name : {"w.png", "w.pdf"}) {
         SmallDisk disk(8 * 1024);
         const std::string out = disk.File(name);
