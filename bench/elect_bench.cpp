@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/program_files.h"
+#include "bench/program_inputs.h"
 #include "dialogs/option_files.h"
 #include "elect/election_search.h"
 
@@ -12,14 +12,13 @@ namespace talvorin {
 namespace {
 
 void BM_ElectionScanYear(benchmark::State& state) {
-    DataTables tables;
-    ProgramOptions options;
-    std::string error = LoadDataFiles(TALVORIN_PROGRAM_DIR, tables);
-    if (error.empty()) error = LoadProgramOptions(TALVORIN_PROGRAM_DIR, options);
-    if (!error.empty()) {
-        state.SkipWithError(error.c_str());
+    const ProgramInputs inputs = LoadProgramInputs();
+    if (!inputs.error.empty()) {
+        state.SkipWithError(inputs.error.c_str());
         return;
     }
+    const DataTables& tables = inputs.tables;
+    const ProgramOptions& options = inputs.options;
     ElectionQuery query;
     query.From = *ParseIsoMoment("2027-01-01T00:00");
     query.To = *ParseIsoMoment("2028-01-01T00:00");

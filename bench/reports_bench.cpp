@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_files.h"
+#include "bench/program_inputs.h"
 #include "dialogs/option_files.h"
 #include "engine/cast_chart.h"
 #include "reports/strengths.h"
@@ -14,14 +14,13 @@ namespace talvorin {
 namespace {
 
 void BM_Strengths(benchmark::State& state) {
-    DataTables tables;
-    ProgramOptions options;
-    std::string error = LoadDataFiles(TALVORIN_PROGRAM_DIR, tables);
-    if (error.empty()) error = LoadProgramOptions(TALVORIN_PROGRAM_DIR, options);
-    if (!error.empty()) {
-        state.SkipWithError(error.c_str());
+    const ProgramInputs inputs = LoadProgramInputs();
+    if (!inputs.error.empty()) {
+        state.SkipWithError(inputs.error.c_str());
         return;
     }
+    const DataTables& tables = inputs.tables;
+    const ProgramOptions& options = inputs.options;
     const RegionalSettings regional;
     const CastContext context{options, regional, tables, LocalDateTime{}, TALVORIN_PROGRAM_DIR};
     std::vector<ChartState> charts(64);
