@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/body_names.h"
 #include "common/numeric.h"
+#include "common/zodiac_position.h"
 #include "cosmodynes/cosmodynes.h"
 #include "cosmodynes/report_numbers.h"
 
@@ -13,25 +15,12 @@ namespace talvorin {
 
 namespace {
 
-// Ten characters per body, body order 1 to 16.
-constexpr std::string_view BodyNameFields =
-    "SUN       MERCURY   VENUS     MARS      JUPITER   SATURN    URANUS    NEPTUNE   "
-    "PLUTO     MOON      N. NODE   S. NODE   P. OF F.  ASC       MC        CHIRON    ";
-constexpr std::array<std::string_view, BodyCount + 1> ShortBodyNames = {
-    "",      "SUN",  "MERCURY", "VENUS",   "MARS",    "JUPITER", "SATURN", "URANUS", "NEPTUNE",
-    "PLUTO", "MOON", "N. NODE", "S. NODE", "PART F.", "ASC",     "MC ",    "CHIRON "};
-constexpr std::string_view SignAbbreviations = "ARITAUGEMCANLEOVIRLIBSCOSAGCPRAQUPIS";
-
 std::string Blanks(int n) {
     return std::string(static_cast<std::size_t>(n), ' ');
 }
 
 std::string BodyName(int body) {
     return std::string(BodyNameFields.substr(static_cast<std::size_t>(10 * (body - 1)), 10));
-}
-
-std::string SignAbbreviation(int sign) {
-    return std::string(SignAbbreviations.substr(static_cast<std::size_t>(3 * (sign - 1)), 3));
 }
 
 double Percent(double part, double whole) {
@@ -110,7 +99,7 @@ std::string BodyLabel(int body) {
 }
 
 std::string SignLabel(int sign) {
-    return Blanks(2) + SignAbbreviation(sign) + Blanks(14);
+    return Blanks(2) + std::string(SignAbbreviation(sign)) + Blanks(14);
 }
 
 std::string HouseLabel(int house) {

@@ -9,6 +9,7 @@
 
 #include "common/calendar.h"
 #include "common/numeric.h"
+#include "common/zodiac_position.h"
 #include "platform/regional_format.h"
 
 namespace talvorin {
@@ -26,7 +27,6 @@ const Message TypingTooFast{"You are typing too fast. Please slow down.", "Warni
 
 namespace {
 
-constexpr std::string_view SignAbbreviations = "ARITAUGEMCANLEOVIRLIBSCOSAGCPRAQUPIS";
 constexpr int LargestHourText = 32767;  // the hour is read as a 16-bit whole number
 constexpr char Backspace = 8;
 

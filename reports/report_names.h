@@ -4,14 +4,10 @@
 
 #include <string_view>
 
+#include "common/body_names.h"
 #include "engine/chart_state.h"
 
 namespace talvorin {
-
-// Ten characters per body, body index order (1 Sun ... 16 Chiron).
-inline constexpr std::string_view BodyNameFields =
-    "SUN       MERCURY   VENUS     MARS      JUPITER   SATURN    URANUS    NEPTUNE   "
-    "PLUTO     MOON      N. NODE   S. NODE   P. OF F.  ASC       MC        CHIRON    ";
 
 // Whether the reports list a body: Chiron has no position outside its tables and is left out.
 bool HasReportedPosition(const ChartState& chart, int body);
