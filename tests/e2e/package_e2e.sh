@@ -42,26 +42,12 @@ exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 [ -n "$exec_line" ] || fail "the menu entry has no Exec line"
 echo "menu entry: Exec=$exec_line"
 
-start_server() {  # sets DISPLAY and xvfb_pid; xvfb_pid stays empty when no server runs
-  : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    if [ -s "$work/display" ]; then
-      export DISPLAY=":$(head -1 "$work/display")"
-      xdpyinfo >/dev/null 2>&1 && return 0
-    fi
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  xvfb_pid=""
-}
-unset DISPLAY
+source "$(dirname "$0")/xvfb_server.sh"
 start_server
 [ -n "$xvfb_pid" ] || { echo "SKIP: no X server could be started"; exit $skip; }
 
 # A new user: an empty home, its own runtime folder, nothing of the caller's XDG settings.
-unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_STATE_HOME LC_ALL QT_QPA_PLATFORM
+unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_STATE_HOME LC_ALL QT_QPA_PLATFORM XAUTHORITY
 new_user() {  # name
   mkdir -p "$work/$1/home" "$work/$1/run"
   chmod 700 "$work/$1/run"

@@ -36,30 +36,18 @@ cp "$program" "$work/program/talvorin"
 find "$source_dir" -maxdepth 1 -type f ! -perm -u+x ! -name TALVORIN.INI -exec cp {} "$work/program/" \;
 printf 'E2E User\r\n' >"$work/user/MYNAME"
 
-# The lock of the running copy lives in this run's own runtime folder.
-export XDG_RUNTIME_DIR=$work/runtime
+# The lock of the running copy lives in this run's own runtime folder; the home is a new user's
+# (no cookies of another X server to offer ours).
+mkdir -p "$work/home"
+export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
+unset XAUTHORITY XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
 # The program reads its conventions from the locale; the caption is checked in American English.
 unset LC_ALL LC_TIME QT_QPA_PLATFORM
 start_copy() {  # run in the background: the job becomes the program itself
   cd "$work/user" && LANG=en_US.UTF-8 exec "$work/program/talvorin"
 }
 
-# A display nobody uses: the server picks a free number and writes it to fd 3.
-start_server() {  # sets DISPLAY and xvfb_pid; xvfb_pid stays empty when no server runs
-  unset DISPLAY
-  : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    if [ -s "$work/display" ]; then
-      export DISPLAY=":$(head -1 "$work/display")"
-      xdpyinfo >/dev/null 2>&1 && break
-    fi
-    kill -0 "$xvfb_pid" 2>/dev/null || { xvfb_pid=""; break; }
-    sleep 0.1
-  done
-  [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1 || xvfb_pid=""
-}
+source "$(dirname "$0")/xvfb_server.sh"
 start_server
 [ -n "$xvfb_pid" ] || { echo "SKIP: no X server could be started"; exit $skip; }
 
@@ -82,21 +70,28 @@ find_window() {  # name-regex seconds [pid that must stay alive] -> prints the w
   return 1
 }
 
-# The first copy. Should the X server itself go away under it (a server of another run on this
-# machine taking or ending the same display), the run starts once more on a fresh server.
-for attempt in 1 2; do
+# The first copy. Should the program find no X server on the display that just answered (seen
+# on shared and sandboxed machines: the server's socket gone under it), the run starts again on a
+# fresh server, the last time over loopback TCP. The program cannot do anything about a server it
+# cannot reach: after three such starts the run is skipped with what was seen, never passed.
+for attempt in 1 2 3; do
   start_copy >"$work/first.log" 2>&1 &
   first=$!
   pids+=("$first")
   main=$(find_window 'TALVORIN' 60 "$first") && break
-  if [ "$attempt" -eq 1 ] && grep -q "could not connect to display" "$work/first.log"; then
-    echo "the X server went away; starting again on a fresh one"
-    kill "$first" "$xvfb_pid" 2>/dev/null
-    start_server
-    [ -n "$xvfb_pid" ] || { echo "SKIP: no X server could be started"; exit $skip; }
-    continue
+  grep -q "could not connect to display" "$work/first.log" || fail "no main window appeared"
+  describe_server | tee -a "$work/servers.log"
+  if [ "$attempt" -eq 3 ]; then
+    echo "SKIP: the program could reach none of three X servers that answered a probe"
+    exit $skip
   fi
-  fail "no main window appeared"
+  transport=unix
+  [ "$attempt" -eq 2 ] && transport=tcp
+  echo "the program found no X server on $DISPLAY; starting again on a fresh one ($transport)"
+  kill "$first" 2>/dev/null
+  stop_server
+  start_server "$transport"
+  [ -n "$xvfb_pid" ] || { echo "SKIP: no X server could be started"; exit $skip; }
 done
 
 # The caption clock: after the first tick the caption holds the prefix, the date and the time.
