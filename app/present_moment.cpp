@@ -10,7 +10,7 @@ void SetMomentToNow(const LocalDateTime& now, const ProgramOptions& options,
     moment.Year = now.year;
     moment.Hour = now.hour % 12 == 0 ? 12 : now.hour % 12;
     moment.Minute = now.minute;
-    moment.PmFlag = now.hour >= 12 ? 1 : 0;
+    moment.PmFlag = now.hour >= 12;
     moment.Zone = options[OptionName::HomeZone];
     moment.LongitudeDegrees = options.Whole(OptionName::HomeLongitudeDegrees);
     moment.LongitudeMinutes = options.Whole(OptionName::HomeLongitudeMinutes);
@@ -18,8 +18,8 @@ void SetMomentToNow(const LocalDateTime& now, const ProgramOptions& options,
     moment.LatitudeMinutes = options.Whole(OptionName::HomeLatitudeMinutes);
     // Option 21 is 0 for a home place west of Greenwich; option 24 is 0 for one north of the
     // equator.
-    moment.WestFlag = options[OptionName::HomeLongitudeEast] == 0 ? 1 : 0;
-    moment.SouthFlag = options[OptionName::HomeLatitudeSouth] == 0 ? 0 : 1;
+    moment.WestFlag = options[OptionName::HomeLongitudeEast] == 0;
+    moment.SouthFlag = options[OptionName::HomeLatitudeSouth] != 0;
 }
 
 }  // namespace talvorin

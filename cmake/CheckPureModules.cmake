@@ -1,7 +1,7 @@
 # Lists Qt includes in the pure halves of the modules (everything outside their qt/ folders).
 # Run as a script (-DSOURCE_DIR=...) by a test, and included by the configure.
 set(pure_offenders "")
-foreach(dir common engine reports cosmodynes dataview display dialogs app platform)
+foreach(dir common engine reports cosmodynes dataview display dialogs app platform cli)
   file(GLOB files ${SOURCE_DIR}/${dir}/*.cpp ${SOURCE_DIR}/${dir}/*.h)
   foreach(f ${files})
     file(STRINGS ${f} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|Qt)")

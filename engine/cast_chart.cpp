@@ -60,7 +60,7 @@ void ApplyZodiac(ChartState& chart, const ProgramOptions& options) {
         chart.ZodiacLongitude[i] = Norm360(chart.ZodiacLongitude[i] + shift);
     }
     chart.NodeLongitude = Norm360(chart.NodeLongitude + shift);
-    chart.TrueNode = Norm360(chart.TrueNode + shift);
+    if (chart.TrueNode) chart.TrueNode = Norm360(*chart.TrueNode + shift);
 }
 
 // The arrays the wheel displays, by chart kind.
@@ -115,7 +115,7 @@ MessageList CastChart(const ChartChoices& choices, const EnteredMoment& entered,
         next.Moment = MomentFromElection(entered, context.regional);
     }
 
-    next.TrueNode = -100;
+    next.TrueNode.reset();
     ComputeTimeAndAngles(next);
     ComputeHouseCusps(next);
     next.ComputedCusps = next.CuspLongitude;
@@ -132,8 +132,9 @@ MessageList CastChart(const ChartChoices& choices, const EnteredMoment& entered,
     next.NodeLongitude = next.BodyLongitude[NorthNode];
     ComputeAngleDeclinations(next);
     if (options[OptionName::TrueNode] == 1) {
-        next.BodyLongitude[NorthNode] = next.TrueNode;
-        next.BodyLongitude[SouthNode] = Norm360(next.TrueNode + 180);
+        const double trueNode = next.TrueNode.value_or(next.MeanNode);
+        next.BodyLongitude[NorthNode] = trueNode;
+        next.BodyLongitude[SouthNode] = Norm360(trueNode + 180);
     }
     next.SvpOffset = Norm360(next.SvpValue);
     next.AyanamsaOffset = Norm360(next.AyanamsaValue);

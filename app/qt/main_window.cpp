@@ -19,6 +19,7 @@
 #include "dialogs/qt/chart_data_dialog.h"
 #include "dialogs/qt/title_window.h"
 #include "engine/chart_text.h"
+#include "platform/qt/busy_pointer.h"
 #include "reports/report_catalog.h"
 
 namespace talvorin {
@@ -91,15 +92,6 @@ DataWindowContext DataWindowContextOf(ApplicationState& s, Messages& messages,
         {},  // the help window comes later; until then "&Help" stays disabled
     };
 }
-
-// The busy pointer for the life of the object.
-class BusyPointer {
-  public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 }  // namespace
 
