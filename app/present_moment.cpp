@@ -11,7 +11,7 @@ void SetMomentToNow(const HomeMoment& present, const ProgramOptions& options,
     moment.Year = now.year;
     moment.Hour = now.hour % 12 == 0 ? 12 : now.hour % 12;
     moment.Minute = now.minute;
-    moment.PmFlag = now.hour >= 12 ? 1 : 0;
+    moment.PmFlag = now.hour >= 12;
     moment.Zone = present.zoneHoursWest;
     moment.ZoneName = present.zoneName;
     moment.LongitudeDegrees = options.Whole(OptionName::HomeLongitudeDegrees);
@@ -20,8 +20,8 @@ void SetMomentToNow(const HomeMoment& present, const ProgramOptions& options,
     moment.LatitudeMinutes = options.Whole(OptionName::HomeLatitudeMinutes);
     // Option 21 is 0 for a home place west of Greenwich; option 24 is 0 for one north of the
     // equator.
-    moment.WestFlag = options[OptionName::HomeLongitudeEast] == 0 ? 1 : 0;
-    moment.SouthFlag = options[OptionName::HomeLatitudeSouth] == 0 ? 0 : 1;
+    moment.WestFlag = options[OptionName::HomeLongitudeEast] == 0;
+    moment.SouthFlag = options[OptionName::HomeLatitudeSouth] != 0;
 }
 
 }  // namespace talvorin

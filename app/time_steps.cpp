@@ -39,7 +39,7 @@ void SubDay(EnteredMoment& m) {
 }
 
 bool IsPm(const EnteredMoment& m) {
-    return m.PmFlag == 1;
+    return m.PmFlag;
 }
 
 // Noon and midnight are where the dial's 11 turns into 12: midnight moves the date.
@@ -47,10 +47,10 @@ void AddHour(EnteredMoment& m) {
     if (++m.Hour == 13) m.Hour = 1;
     if (m.Hour != 12) return;
     if (IsPm(m)) {
-        m.PmFlag = 0;
+        m.PmFlag = false;
         AddDay(m);
     } else {
-        m.PmFlag = 1;
+        m.PmFlag = true;
     }
 }
 
@@ -58,10 +58,10 @@ void SubHour(EnteredMoment& m) {
     if (--m.Hour == 0) m.Hour = 12;
     if (m.Hour != 11) return;
     if (!IsPm(m)) {
-        m.PmFlag = 1;
+        m.PmFlag = true;
         SubDay(m);
     } else {
-        m.PmFlag = 0;
+        m.PmFlag = false;
     }
 }
 

@@ -40,7 +40,7 @@ CastDay CastADay() {
     entered.Zone = 5;
     for (int hour = 0; hour < 24; ++hour) {
         entered.Hour = hour % 12 == 0 ? 12 : hour % 12;
-        entered.PmFlag = hour >= 12 ? 1 : 0;
+        entered.PmFlag = hour >= 12;
         ChartState chart;
         CastChart(ChartChoices{}, entered, context, chart);
         day.charts.push_back(chart);

@@ -35,7 +35,7 @@ struct WheelBench {
         if (!LoadProgramOptions(folder, options).empty() || !LoadDataFiles(folder, tables).empty())
             return;
         EnteredMoment m;
-        m.Year = 2026, m.Month = 12, m.Day = 5, m.Hour = 10, m.Minute = 30, m.PmFlag = 1;
+        m.Year = 2026, m.Month = 12, m.Day = 5, m.Hour = 10, m.Minute = 30, m.PmFlag = true;
         m.Zone = 5, m.LongitudeDegrees = 74, m.LatitudeDegrees = 40, m.LatitudeMinutes = 43;
         RegionalSettings regional;
         CastContext context{options, regional, tables, {2026, 12, 5, 22, 30, 0}, folder};

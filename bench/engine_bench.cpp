@@ -30,8 +30,8 @@ void StepOneMinute(EnteredMoment& m) {
     if (++m.Minute < 60) return;
     m.Minute = 0;
     if (++m.Hour == 12) {
-        m.PmFlag = 1 - m.PmFlag;
-        if (m.PmFlag == 0) m.Day = m.Day % 28 + 1;
+        m.PmFlag = !m.PmFlag;
+        if (!m.PmFlag) m.Day = m.Day % 28 + 1;
     }
     if (m.Hour == 13) m.Hour = 1;
 }
@@ -76,7 +76,7 @@ void BM_ComputeBodies(benchmark::State& state) {
     const ChartState start = chart;
     int minutes = 0;
     for (auto _ : state) {
-        chart.TrueNode = -100;
+        chart.TrueNode.reset();
         ComputeBodies(chart);
         benchmark::DoNotOptimize(chart.BodyLongitude.data());
         chart.CenturiesT += OneMinuteInCenturies;

@@ -40,7 +40,7 @@ std::string ChartJson(const ChartState& c) {
     json.Number("AscendantLongitude", c.AscendantLongitude);
     json.Number("MidheavenLongitude", c.MidheavenLongitude);
     json.Number("MeanNode", c.MeanNode);
-    json.Number("TrueNode", c.TrueNode);
+    json.Number("TrueNode", c.TrueNode.value_or(std::numeric_limits<double>::quiet_NaN()));
     json.Number("NodeLongitude", c.NodeLongitude);
     json.Text("HouseSystemCode", std::string(1, c.HouseSystemCode));
     json.Text("HousePositions", c.HousePositions);

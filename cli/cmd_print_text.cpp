@@ -6,17 +6,10 @@
 #include "cli/args.h"
 #include "cli/cast_options.h"
 #include "cli/commands.h"
+#include "cli/qt_door.h"
 #include "common/text_file.h"
 #include "dialogs/option_files.h"
-#include "dialogs/text_printing.h"
 #include "platform/program_folder.h"
-
-#ifdef TALVORIN_WITH_QT
-#include <QApplication>
-
-#include "dialogs/qt/print_file_window.h"
-#include "platform/qt/qt_printer.h"
-#endif
 
 namespace talvorin::cli {
 
@@ -47,19 +40,7 @@ int RunPrintText(int argc, char** argv) {
     }
     const std::vector<std::string> lines = SplitLines(text.content);
 #ifdef TALVORIN_WITH_QT
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QApplication app(qtArgc, qtArgv);
-    QtPrinter printer(PrintablePageSurface);
-    printer.SetPdfFile(out);
-    if (auto failure =
-            PrintTextLines(printer, PrintWindowCaption, lines, options, InstalledPrintTextFace(),
-                           PrintTextPoints(HasLongLines(lines, options)))) {
-        std::fprintf(stderr, "talvorin-cli print-text: %s\n", failure->text.c_str());
-        return ExitFileProblem;
-    }
-    return ExitDone;
+    return PrintTextToPdf(lines, options, out, argv[0]);
 #else
     std::fprintf(stderr, "talvorin-cli print-text: built without Qt, no printing\n");
     return ExitFileProblem;

@@ -26,7 +26,7 @@ int RunCast(int argc, char** argv);       // cmd_cast.cpp
 int RunOptions(int argc, char** argv);    // cmd_options.cpp
 int RunOrbs(int argc, char** argv);       // cmd_options.cpp
 int RunWheel(int argc, char** argv);      // cmd_wheel.cpp
-int RunAspects(int argc, char** argv);    // cmd_wheel.cpp
+int RunAspects(int argc, char** argv);    // cmd_aspects.cpp
 int RunReport(int argc, char** argv);     // cmd_report.cpp
 int RunElect(int argc, char** argv);      // cmd_elect.cpp
 int RunPlace(int argc, char** argv);      // cmd_place.cpp

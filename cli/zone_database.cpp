@@ -1,19 +1,13 @@
 #include "cli/zone_database.h"
 
-#ifdef TALVORIN_WITH_QT
-#include "platform/qt/qt_zone_rules.h"
-#endif
-
 namespace talvorin::cli {
 
+#ifndef TALVORIN_WITH_QT
+// The system's database is read through Qt (qt/system_zone_rules.cpp).
 const ZoneRules* SystemZoneRules() {
-#ifdef TALVORIN_WITH_QT
-    static const QtZoneRules rules;
-    return &rules;
-#else
     return nullptr;
-#endif
 }
+#endif
 
 const Atlas& SystemAtlas() {
     static const GeonamesAtlas atlas;

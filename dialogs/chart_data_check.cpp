@@ -110,9 +110,9 @@ ChartDataTexts TextsOfEnteredMoment(const EnteredMoment& e) {
     t.LongMin = std::to_string(e.LongitudeMinutes);
     t.LatDeg = std::to_string(e.LatitudeDegrees);
     t.LatMin = std::to_string(e.LatitudeMinutes);
-    t.Pm = e.PmFlag == 1;
-    t.West = e.WestFlag != 0;
-    t.South = e.SouthFlag == 1;
+    t.Pm = e.PmFlag;
+    t.West = e.WestFlag;
+    t.South = e.SouthFlag;
     return t;
 }
 
@@ -202,14 +202,14 @@ MessageList StoreChartData(const ChartDataTexts& t, char houseSystemCode, Entere
     e.Year = RoundHalfEven16(v.year);
     e.Hour = RoundHalfEven16(v.hour);
     e.Minute = RoundHalfEven16(v.minute);
-    e.PmFlag = t.Pm ? 1 : 0;
+    e.PmFlag = t.Pm;
     e.Zone = static_cast<float>(v.zone);
     e.LongitudeDegrees = RoundHalfEven16(v.longDeg);
     e.LongitudeMinutes = RoundHalfEven16(v.longMin);
-    e.WestFlag = t.West ? 1 : 0;
+    e.WestFlag = t.West;
     e.LatitudeDegrees = RoundHalfEven16(v.latDeg);
     e.LatitudeMinutes = RoundHalfEven16(v.latMin);
-    e.SouthFlag = t.South ? 1 : 0;
+    e.SouthFlag = t.South;
     return messages;
 }
 

@@ -32,16 +32,9 @@ void PrintAt(Surface& surface, double x, double y, const std::string& utf8) {
     surface.PrintText(utf8);
 }
 
-double CosD(double a) {
-    return std::cos(DegToRad(a));
-}
-double SinD(double a) {
-    return std::sin(DegToRad(a));
-}
-
 void DrawSpoke(Surface& surface, double a, int colour) {
-    surface.Line(InnerRing * CosD(a), InnerRing * SpokeYFactor * SinD(a), OuterRing * CosD(a),
-                 OuterRing * SpokeYFactor * SinD(a), colour);
+    surface.Line(InnerRing * CosDeg(a), InnerRing * SpokeYFactor * SinDeg(a), OuterRing * CosDeg(a),
+                 OuterRing * SpokeYFactor * SinDeg(a), colour);
 }
 
 // The three texts of a cusp label: degrees (bold), sign glyph and minutes, each with its font
@@ -290,8 +283,8 @@ std::vector<Box> DrawCuspLabels(Surface& surface, const WheelContext& context, d
             y = ys[0];
         } else {
             double a = EuropeanLabelAngle(cusps, i);
-            x = LabelRadius * CosD(a) + EuropeanLabelShift(a);
-            y = LabelRadius * SinD(a);
+            x = LabelRadius * CosDeg(a) + EuropeanLabelShift(a);
+            y = LabelRadius * SinDeg(a);
             std::fill(ys.begin(), ys.end(), y);
         }
         // Near the top and the bottom the row would cross the ring: it moves out just far
@@ -341,8 +334,8 @@ void DrawInterceptedSigns(Surface& surface, const WheelContext& context, double 
         const double width = surface.TextWidth(glyph),
                      height = std::fabs(surface.TextHeight(glyph));
         auto place = [&](double angle) {
-            double x = LabelRadius * CosD(angle);
-            double y = LabelRadius * SinD(angle);
+            double x = LabelRadius * CosDeg(angle);
+            double y = LabelRadius * SinDeg(angle);
             if (angle > 90 && angle < 270) x -= 20;
             // Its ink clear of the ring, and inside the area, whose corners come close to the
             // ring in a small window.
@@ -357,7 +350,7 @@ void DrawInterceptedSigns(Surface& surface, const WheelContext& context, double 
         auto [x, y] = place(s.angle);
         for (int k = 0; k <= 20; ++k) {
             const double step = (k % 2 == 1 ? 1 : -1) * 2.0 * ((k + 1) / 2);
-            auto [px, py] = place(Into360(s.angle + step));
+            auto [px, py] = place(Norm360(s.angle + step));
             const Box ink = InkAt(surface, px, py, glyph);
             if (std::none_of(taken.begin(), taken.end(),
                              [&ink](const Box& other) { return Overlap(ink, other, 2); })) {
@@ -370,14 +363,11 @@ void DrawInterceptedSigns(Surface& surface, const WheelContext& context, double 
     }
 }
 
-std::vector<PlacedBody> PlaceBodies(Surface& surface, const WheelContext& context) {
-    const ProgramOptions& o = context.options;
-    LayoutInput input;
-    input.kind = KindOf(context);
-    input.cusps = context.wheel.WheelCusps;
-    input.sizes = ComputeHouseSizes(input.cusps);
-    input.radius = &context.tables.RADIUS;
+namespace {
 
+// The ink cells of the entries' texts (and of a declination value) in the wheel's fonts.
+void MeasureEntryCells(Surface& surface, const WheelContext& context, LayoutInput& input) {
+    const ProgramOptions& o = context.options;
     const float glyphWidth = o[OptionName::ScreenGlyphWidthCorrection];
     const float glyphHeight = o[OptionName::ScreenGlyphHeightCorrection];
     const float digitWidth = o[OptionName::ScreenDigitWidthCorrection];
@@ -413,29 +403,56 @@ std::vector<PlacedBody> PlaceBodies(Surface& surface, const WheelContext& contex
     const double retrogradePoints = ElementFontSize(o, WheelElement::Retrograde);
     SetGlyphFont(surface, retrogradePoints);
     m.retrograde = MeasureCell(surface, {GlyphText(RetrogradeGlyph)}, 0, 0, retrogradePoints);
+}
 
+// The bodies the wheel shows, each with its position, house and retrograde mark.
+std::vector<BodyToPlace> BodiesToPlace(const WheelContext& context, const CuspArray& cusps) {
+    std::vector<BodyToPlace> bodies;
     for (int b = 1; b <= BodyCount; ++b) {
         // A position that is no number (a damaged chart) has no place on the wheel.
         if (!BodyIsDrawn(context, b) || !std::isfinite(context.wheel.WheelLongitude[b])) continue;
         BodyToPlace body;
         body.body = b;
         body.position = context.wheel.WheelLongitude[b];
-        body.house = BodyHouse(context.chart.HousePositions, b, input.cusps, body.position);
+        body.house = BodyHouse(context.chart.HousePositions, b, cusps, body.position);
         const std::string& marks = context.wheel.WheelRetrograde;
         // Seen from the Sun no planet moves backwards: the heliocentric chart shows no mark.
         body.retrograde = b <= Moon && !IsHelioChart(context) &&
                           static_cast<std::size_t>(b) <= marks.size() &&
                           marks[static_cast<std::size_t>(b - 1)] == 'R';
-        input.bodies.push_back(body);
+        bodies.push_back(body);
     }
-    std::vector<PlacedBody> placed = PlaceBodiesLayout(input);
+    return bodies;
+}
+
+}  // namespace
+
+std::vector<PlacedBody> LayOutBodies(Surface& surface, const WheelContext& context) {
+    LayoutInput input;
+    input.kind = KindOf(context);
+    input.cusps = context.wheel.WheelCusps;
+    input.sizes = ComputeHouseSizes(input.cusps);
+    input.radius = &context.tables.RADIUS;
+    MeasureEntryCells(surface, context, input);
+    input.bodies = BodiesToPlace(context, input.cusps);
+    return PlaceBodiesLayout(input);
+}
+
+void DrawBodies(Surface& surface, const WheelContext& context,
+                const std::vector<PlacedBody>& placed) {
+    const bool declination = KindOf(context) == ChartKind::Declination;
     for (const PlacedBody& p : placed) {
-        if (input.kind == ChartKind::Declination) {
+        if (declination) {
             PutPlanetsInChartwheelDeclination(surface, context, p);
         } else {
             DrawBodyEntry(surface, context, p);
         }
     }
+}
+
+std::vector<PlacedBody> PlaceBodies(Surface& surface, const WheelContext& context) {
+    std::vector<PlacedBody> placed = LayOutBodies(surface, context);
+    DrawBodies(surface, context, placed);
     return placed;
 }
 
@@ -497,8 +514,8 @@ void DrawAspectLines(Surface& surface, const WheelContext& context,
             int code = ClassifyWheelAspect(sep, o, declination);
             if (code == NoAspect) continue;
             int colour = AspectLineColour(o, code);
-            double x1 = r * CosD(angle[a]), y1 = 0.96 * r * SinD(angle[a]);
-            double x2 = r * CosD(angle[b]), y2 = 0.96 * r * SinD(angle[b]);
+            double x1 = r * CosDeg(angle[a]), y1 = 0.96 * r * SinDeg(angle[a]);
+            double x2 = r * CosDeg(angle[b]), y2 = 0.96 * r * SinDeg(angle[b]);
             surface.Line(x1, y1, x2, y2, colour);
             std::string g = GlyphText(AspectGlyph(code));
             surface.SetForeColour(colour);

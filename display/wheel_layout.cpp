@@ -26,29 +26,15 @@ constexpr double kLeastScale = 0.15;  // below the legible minimum, for houses t
 // Houses whose entries fit at this share of the largest house's scale share one scale.
 constexpr double kSharedScaleShare = 0.8;
 
-double CosD(double a) {
-    return std::cos(DegToRad(a));
-}
-double SinD(double a) {
-    return std::sin(DegToRad(a));
-}
-
 }  // namespace
-
-double Into360(double x) {
-    double r = std::fmod(x, 360.0);
-    if (r < 0) r += 360.0;
-    if (r >= 360.0) r -= 360.0;
-    return r;
-}
 
 HouseSizes ComputeHouseSizes(const CuspArray& cusps) {
     HouseSizes sizes{};
     for (int i = 1; i <= 11; ++i) {
-        double size = Into360(cusps[i + 1] - cusps[i]);
+        double size = Norm360(cusps[i + 1] - cusps[i]);
         sizes[i] = size == 277.5 ? 7.5 : size;
     }
-    sizes[12] = Into360(cusps[1] - cusps[12]);
+    sizes[12] = Norm360(cusps[1] - cusps[12]);
     return sizes;
 }
 
@@ -61,7 +47,7 @@ double HouseSpan(const HouseSizes& sizes, int house) {
 }
 
 double SpokeAngle(ChartKind kind, const CuspArray& cusps, int house) {
-    if (kind != ChartKind::European) return Into360(180.0 + 30.0 * (house - 1));
+    if (kind != ChartKind::European) return Norm360(180.0 + 30.0 * (house - 1));
     double d = HouseCusp(cusps, house) - HouseCusp(cusps, 1);
     if (d < 0) d += 360;
     double a = d + 180;
@@ -70,7 +56,7 @@ double SpokeAngle(ChartKind kind, const CuspArray& cusps, int house) {
 }
 
 double EuropeanLabelAngle(const CuspArray& cusps, int cuspIndex) {
-    return Into360(cusps[cuspIndex] - cusps[10]);
+    return Norm360(cusps[cuspIndex] - cusps[10]);
 }
 
 double EuropeanLabelShift(double a) {
@@ -97,7 +83,7 @@ double LabelClearOfRing(double x, double y, double width, double height, double 
 namespace {
 
 int SignOf(double longitude) {
-    return std::isfinite(longitude) ? static_cast<int>(Into360(longitude) / 30) + 1 : 1;
+    return std::isfinite(longitude) ? static_cast<int>(Norm360(longitude) / 30) + 1 : 1;
 }
 
 }  // namespace
@@ -118,7 +104,7 @@ std::vector<InterceptedSign> FindInterceptedSigns(ChartKind kind, const CuspArra
             sign.angle = 30.0 * (((h - 7) % 12 + 12) % 12) + 15;
         } else {
             sign.angle =
-                Into360(HouseCusp(cusps, h) - HouseCusp(cusps, 7)) + HouseSpan(sizes, h) / 2;
+                Norm360(HouseCusp(cusps, h) - HouseCusp(cusps, 7)) + HouseSpan(sizes, h) / 2;
         }
         found.push_back(sign);
     }
@@ -134,11 +120,11 @@ int BodyHouse(const std::string& housePositions, int body, const CuspArray& cusp
     }
     for (int h = 1; h <= 12; ++h) {
         double start = HouseCusp(cusps, h);
-        double span = Into360(HouseCusp(cusps, h == 12 ? 1 : h + 1) - start);
-        if (Into360(position - start) < span) return h;
+        double span = Norm360(HouseCusp(cusps, h == 12 ? 1 : h + 1) - start);
+        if (Norm360(position - start) < span) return h;
     }
     if (!std::isfinite(position)) return 1;
-    return std::clamp(static_cast<int>(Into360(position) / 30) + 1, 1, 12);
+    return std::clamp(static_cast<int>(Norm360(position) / 30) + 1, 1, 12);
 }
 
 bool Overlap(const Box& a, const Box& b, double pad) {
@@ -193,7 +179,7 @@ bool InsideRing(double x, double y, const InkShape& ink, double ring) {
 
 std::vector<EntryText> EntryTexts(double angle, double radius, const EntryMetrics& m, double scale,
                                   bool retrograde) {
-    const double c = CosD(angle), s = SinD(angle);
+    const double c = CosDeg(angle), s = SinDeg(angle);
     std::vector<Cell> cells = {m.glyph, m.degree, m.sign, m.minute};
     if (retrograde) cells.push_back(m.retrograde);
     for (Cell& cell : cells) cell = Scaled(cell, scale);
@@ -226,7 +212,7 @@ std::vector<EntryText> EntryTexts(double angle, double radius, const EntryMetric
 
 std::vector<EntryText> DeclinationEntryTexts(double angle, const Cell& glyph, const Cell& value,
                                              double scale) {
-    const double c = CosD(angle), s = SinD(angle);
+    const double c = CosDeg(angle), s = SinDeg(angle);
     // Glyph and value stand one after the other outwards from the circle, clear of the aspect
     // lines that end on it; the value sits against its own glyph, on the side away from the
     // neighbours along the circle.
@@ -263,7 +249,7 @@ int HouseStartAngle(int house, bool declination) {
 }
 
 Sector HouseSector(ChartKind kind, const CuspArray& cusps, int house) {
-    if (kind != ChartKind::European) return {Into360(180.0 + 30.0 * (house - 1)), 30.0};
+    if (kind != ChartKind::European) return {Norm360(180.0 + 30.0 * (house - 1)), 30.0};
     HouseSizes sizes = ComputeHouseSizes(cusps);
     return {SpokeAngle(kind, cusps, house), HouseSpan(sizes, house)};
 }
@@ -271,8 +257,8 @@ Sector HouseSector(ChartKind kind, const CuspArray& cusps, int house) {
 bool BoxInSector(const Box& box, const Sector& sector, double innerRadius, double outerRadius) {
     const double corners[4][2] = {
         {box.left, box.top}, {box.right, box.top}, {box.left, box.bottom}, {box.right, box.bottom}};
-    const double c0 = CosD(sector.start), s0 = SinD(sector.start);
-    const double c1 = CosD(sector.start + sector.span), s1 = SinD(sector.start + sector.span);
+    const double c0 = CosDeg(sector.start), s0 = SinDeg(sector.start);
+    const double c1 = CosDeg(sector.start + sector.span), s1 = SinDeg(sector.start + sector.span);
     const double tolerance = 1e-9;
     for (const auto& p : corners) {
         // Radii and angles of the wheel's frame, whose vertical axis carries the spokes' factor.
@@ -284,7 +270,7 @@ bool BoxInSector(const Box& box, const Sector& sector, double innerRadius, doubl
             if (c0 * y - s0 * x < -tolerance * r2 || x * s1 - y * c1 < -tolerance * r2)
                 return false;
         } else {
-            double a = Into360(RadToDeg(std::atan2(y, x)) - sector.start);
+            double a = Norm360(RadToDeg(std::atan2(y, x)) - sector.start);
             if (a > sector.span && a < 360 - 0.01) return false;
         }
     }
@@ -325,12 +311,12 @@ struct Fitting {
     double Radius(double angle) const {
         if (input.kind == ChartKind::Declination) return DeclinationGlyphRadius;
         if (!std::isfinite(angle) || !input.radius) return 205;
-        long a = std::lround(Into360(angle));
+        long a = std::lround(Norm360(angle));
         int r = (*input.radius)[static_cast<std::size_t>(std::clamp(a, 0L, 360L))];
         return r > 0 ? r : 205;
     }
     std::vector<EntryText> Texts(const BodyToPlace& b, double rel, double scale) const {
-        double angle = Into360(sector.start + rel);
+        double angle = Norm360(sector.start + rel);
         if (input.kind == ChartKind::Declination) {
             return DeclinationEntryTexts(angle, input.metrics.glyph, input.declinationValue, scale);
         }
@@ -395,8 +381,8 @@ std::vector<double> PreferredAngles(const LayoutInput& input, const Sector& sect
     std::vector<double> pref(group.size());
     if (input.kind == ChartKind::European) {
         for (int j = 0; j < n; ++j) {
-            double direction = Into360(group[j].position - input.cusps[10]);
-            pref[j] = Into360(direction - sector.start + 1e-9);
+            double direction = Norm360(group[j].position - input.cusps[10]);
+            pref[j] = Norm360(direction - sector.start + 1e-9);
             if (pref[j] > sector.span + 0.5) pref[j] = pref[j] > 180 ? 0 : sector.span;
         }
         return pref;
@@ -417,14 +403,14 @@ std::vector<double> PreferredAngles(const LayoutInput& input, const Sector& sect
     }
     int previous = -1;
     for (int j = 0; j < n; ++j) {
-        double offset = Into360(group[j].position - houseStart);
+        double offset = Norm360(group[j].position - houseStart);
         if (offset > 360 - 1.0 / 36000) offset = 0;
         int k = static_cast<int>(Fix(slots * offset / (houseSize > 0 ? houseSize : 30)));
         k = std::max(k, previous + 1);
         k = std::min(k, slots - (n - j));  // leave a slot for each body still to come
         k = std::max(k, 0);
         previous = k;
-        pref[j] = Into360(first + k * spacing - sector.start + 180) - 180;
+        pref[j] = Norm360(first + k * spacing - sector.start + 180) - 180;
     }
     return pref;
 }
@@ -523,7 +509,7 @@ std::vector<PlacedBody> PlaceBodiesLayout(const LayoutInput& input) {
                                                                  : HouseCusp(input.cusps, house);
         std::stable_sort(
             h.group.begin(), h.group.end(), [&](const BodyToPlace& a, const BodyToPlace& b) {
-                return Into360(a.position - houseStart) < Into360(b.position - houseStart);
+                return Norm360(a.position - houseStart) < Norm360(b.position - houseStart);
             });
         h.pref = PreferredAngles(input, fit.sector, house, h.group);
         // The largest scale at which the entries fit in one row or, failing that, in two.
@@ -570,7 +556,7 @@ std::vector<PlacedBody> PlaceBodiesLayout(const LayoutInput& input) {
             PlacedBody p;
             p.body = h.group[j].body;
             p.house = h.house;
-            p.angle = Into360(fit.sector.start + h.rel[j]);
+            p.angle = Norm360(fit.sector.start + h.rel[j]);
             p.radius = fit.Radius(p.angle);
             p.scale = h.scale;
             p.belowLegible = h.belowLegible;

@@ -21,9 +21,6 @@ inline constexpr double DeclinationGlyphRadius = 205.0;
 
 enum class ChartKind { American, European, Declination };
 
-// x brought into [0, 360).
-double Into360(double x);
-
 // HouseSize in cusp order (index i: the house that begins at cusp index i), 1..12.
 using HouseSizes = std::array<double, 13>;
 HouseSizes ComputeHouseSizes(const CuspArray& cusps);

@@ -30,7 +30,12 @@ std::vector<Box> DrawCuspLabels(Surface& surface, const WheelContext& context, d
 // the inks already there (the cusp labels), which the glyphs keep clear of.
 void DrawInterceptedSigns(Surface& surface, const WheelContext& context, double halfHeight,
                           std::vector<Box> taken = {});
-// Measures the entry cells in the current fonts and places every drawn body.
+// Measures the entry cells in the wheel's fonts and finds the place of every drawn body.
+std::vector<PlacedBody> LayOutBodies(Surface& surface, const WheelContext& context);
+// Draws the entries where LayOutBodies placed them.
+void DrawBodies(Surface& surface, const WheelContext& context,
+                const std::vector<PlacedBody>& placed);
+// LayOutBodies, then DrawBodies.
 std::vector<PlacedBody> PlaceBodies(Surface& surface, const WheelContext& context);
 void DrawBodyEntry(Surface& surface, const WheelContext& context, const PlacedBody& placed);
 void DrawAspectLines(Surface& surface, const WheelContext& context,

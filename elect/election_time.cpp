@@ -92,7 +92,7 @@ EnteredMoment EnteredAt(LocalSeconds moment, const EnteredMoment& place) {
     entered.Month = t.month;
     entered.Day = t.day;
     entered.Minute = t.minute;
-    entered.PmFlag = t.hour >= 12 ? 1 : 0;
+    entered.PmFlag = t.hour >= 12;
     entered.Hour = t.hour % 12 == 0 ? 12 : t.hour % 12;  // the 12-hour dial
     return entered;
 }
@@ -102,7 +102,7 @@ LocalSeconds MomentOfEntered(const EnteredMoment& entered) {
     t.year = entered.Year;
     t.month = entered.Month;
     t.day = entered.Day;
-    t.hour = entered.Hour % 12 + (entered.PmFlag == 1 ? 12 : 0);
+    t.hour = entered.Hour % 12 + (entered.PmFlag ? 12 : 0);
     t.minute = entered.Minute;
     return ToLocalSeconds(t);
 }

@@ -50,7 +50,7 @@ void MomentCaster::SetInstant(ChartState& chart, LocalSeconds moment) {
     chart.Moment.Day = t.day;
     const double utFraction =
         SecondsIntoDay(moment) / double(SecondsPerDay) + chart.Moment.Zone / 24.0;
-    chart.TrueNode = -100;
+    chart.TrueNode.reset();
     ComputeInstantAndAngles(chart, utFraction);
 }
 
@@ -78,7 +78,7 @@ const MomentCaster::BodySample& MomentCaster::Sample(long long anchor) {
     s.nextDay = scratch_.NextDayLongitude;
     s.helio = scratch_.HelioLongitude;
     s.meanNode = scratch_.MeanNode;
-    s.trueNode = scratch_.TrueNode;
+    s.trueNode = scratch_.TrueNode.value_or(scratch_.MeanNode);
     s.nutation = scratch_.Nutation;
     s.svp = scratch_.SvpValue;
     s.ayanamsa = scratch_.AyanamsaValue;

@@ -63,10 +63,10 @@ EnteredMoment HomePlaceOf(const ProgramOptions& options) {
     place.Zone = options[OptionName::HomeZone];
     place.LongitudeDegrees = Rounded(options[OptionName::HomeLongitudeDegrees]);
     place.LongitudeMinutes = Rounded(options[OptionName::HomeLongitudeMinutes]);
-    place.WestFlag = options[OptionName::HomeLongitudeEast] == -1 ? 0 : 1;
+    place.WestFlag = options[OptionName::HomeLongitudeEast] != -1;
     place.LatitudeDegrees = Rounded(options[OptionName::HomeLatitudeDegrees]);
     place.LatitudeMinutes = Rounded(options[OptionName::HomeLatitudeMinutes]);
-    place.SouthFlag = options[OptionName::HomeLatitudeSouth] == -1 ? 1 : 0;
+    place.SouthFlag = options[OptionName::HomeLatitudeSouth] == -1;
     return place;
 }
 

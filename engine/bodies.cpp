@@ -20,7 +20,6 @@ namespace {
 constexpr double DaysPerCentury = 36525.0;
 constexpr double OneDayInCenturies = 1.0 / DaysPerCentury;
 constexpr double JulianDay2000 = 2451545.0;
-constexpr double TrueNodeNotSet = -100.0;
 
 // One planet as the chart keeps it.
 struct PlanetPlace {
@@ -104,7 +103,7 @@ void PlaceSunAndMoon(ChartState& chart, double t, const ObliquityTrig& obliquity
         DeclinationOfEcliptic(moon.longitudeDeg, moon.latitudeDeg, obliquity);
     chart.MeanNode = moon.meanNodeDeg;
     // Only the moment's Moon sets the true node, and only once per cast.
-    if (chart.TrueNode == TrueNodeNotSet) chart.TrueNode = moon.trueNodeDeg;
+    if (!chart.TrueNode) chart.TrueNode = moon.trueNodeDeg;
 }
 
 // Mercury to Pluto at the moment and a day later, the Earth's heliocentric longitude and the
@@ -154,7 +153,7 @@ void ComputeBodies(ChartState& chart) {
     const double t2000 =
         (chart.DayNumber - JulianDay2000 + chart.UtFraction - 0.5) / DaysPerCentury;
 
-    const ObliquityTrig obliquity(chart.Obliquity);
+    const ObliquityTrig obliquity(chart.ObliquityRad);
     PlaceSunAndMoon(chart, t, obliquity);
     PlaceDerivedBodies(chart);
     PlacePlanets(chart, t, t2000, obliquity);

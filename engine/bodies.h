@@ -6,8 +6,8 @@
 
 namespace talvorin {
 
-// Reads DayNumber, UtFraction, CenturiesT, Obliquity, CuspLongitude(4), AscendantLongitude,
-// MidheavenLongitude and TrueNode (the -100 sentinel); writes bodies 1-15 of BodyLongitude,
+// Reads DayNumber, UtFraction, CenturiesT, ObliquityRad, CuspLongitude(4), AscendantLongitude,
+// MidheavenLongitude and TrueNode (kept when already set); writes bodies 1-15 of BodyLongitude,
 // BodyLatitude, BodyDeclination, NextDayLongitude and HelioLongitude, MeanNode, TrueNode, the
 // nutation and the sidereal offsets, and RetrogradeMarks for Mercury to Pluto.
 void ComputeBodies(ChartState& chart);

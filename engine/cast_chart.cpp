@@ -60,7 +60,7 @@ void ApplyZodiac(ChartState& chart, const ProgramOptions& options) {
         chart.ZodiacLongitude[i] = Norm360(chart.ZodiacLongitude[i] + shift);
     }
     chart.NodeLongitude = Norm360(chart.NodeLongitude + shift);
-    chart.TrueNode = Norm360(chart.TrueNode + shift);
+    if (chart.TrueNode) chart.TrueNode = Norm360(*chart.TrueNode + shift);
 }
 
 // The arrays the wheel displays, by chart kind.
@@ -104,8 +104,9 @@ void CompleteZodiacPositions(ChartState& next, const ProgramOptions& options) {
     next.NodeLongitude = next.BodyLongitude[NorthNode];
     ComputeAngleDeclinations(next);
     if (options[OptionName::TrueNode] == 1) {
-        next.BodyLongitude[NorthNode] = next.TrueNode;
-        next.BodyLongitude[SouthNode] = Norm360(next.TrueNode + 180);
+        const double trueNode = next.TrueNode.value_or(next.MeanNode);
+        next.BodyLongitude[NorthNode] = trueNode;
+        next.BodyLongitude[SouthNode] = Norm360(trueNode + 180);
     }
     next.SvpOffset = Norm360(next.SvpValue);
     next.AyanamsaOffset = Norm360(next.AyanamsaValue);
@@ -128,7 +129,7 @@ void CompleteOrdinaryWheel(ChartState& chart, const ProgramOptions& options) {
 
 void CastPositionsAt(ChartState& chart, double utFraction, const ProgramOptions& options,
                      const DataTables& tables) {
-    chart.TrueNode = -100;
+    chart.TrueNode.reset();
     ComputeInstantAndAngles(chart, utFraction);
     ComputeHouseCusps(chart);
     chart.ComputedCusps = chart.CuspLongitude;
@@ -160,7 +161,7 @@ MessageList CastChart(const ChartChoices& choices, const EnteredMoment& entered,
         next.Moment = MomentFromElection(entered, context.regional);
     }
 
-    next.TrueNode = -100;
+    next.TrueNode.reset();
     ComputeTimeAndAngles(next);
     ComputeHouseCusps(next);
     next.ComputedCusps = next.CuspLongitude;

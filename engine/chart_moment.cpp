@@ -71,13 +71,13 @@ ChartMoment MomentFromElection(const EnteredMoment& e, const RegionalSettings& r
     m.Day = e.Day;
     m.Year = e.Year;
     m.TimeHHMM = static_cast<float>(e.Hour + e.Minute / 100.0);
-    m.AmPm = e.PmFlag == 1 ? "P.M." : "A.M.";
+    m.AmPm = e.PmFlag ? "P.M." : "A.M.";
     m.DateText = DateTextOf(e.Month, e.Day, e.Year, regional);
     m.Zone = e.Zone;
     const float longitude = static_cast<float>(e.LongitudeDegrees + e.LongitudeMinutes / 100.0);
-    m.LongitudeDM = e.WestFlag == 0 ? -longitude : longitude;
+    m.LongitudeDM = e.WestFlag ? longitude : -longitude;
     const float latitude = static_cast<float>(e.LatitudeDegrees + e.LatitudeMinutes / 100.0);
-    m.LatitudeDM = e.SouthFlag == 1 ? -latitude : latitude;
+    m.LatitudeDM = e.SouthFlag ? -latitude : latitude;
     SetDirections(m);
     return m;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/house_systems.h"
@@ -39,12 +40,12 @@ struct EnteredMoment {
     int Month = 1, Day = 1, Year = 2000;
     int Hour = 12;  // 1..12 on the 12-hour dial
     int Minute = 0;
-    int PmFlag = 0;  // 1 = P.M.
+    bool PmFlag = false;
     int LongitudeDegrees = 0, LongitudeMinutes = 0;
     int LatitudeDegrees = 0, LatitudeMinutes = 0;
-    int WestFlag = 1;   // 0 = East, any other value = West
-    int SouthFlag = 0;  // 1 = South
-    float Zone = 0;     // hours added to local time to give UT (west positive)
+    bool WestFlag = true;  // false = East
+    bool SouthFlag = false;
+    float Zone = 0;  // hours added to local time to give UT (west positive)
     std::string EventText;
     // The IANA time zone the zone was taken from ("America/New_York"); empty when it was typed.
     std::string ZoneName;
@@ -77,7 +78,7 @@ struct ChartState {
 
     // Time and angles.
     double UtFraction = 0, DayNumber = 0, JulianDay = 0, CenturiesT = 0;
-    double Ramc = 0, RamcDegrees = 0, Obliquity = 0, ObliquityDegrees = 0, LatitudeRadians = 0;
+    double RamcRad = 0, RamcDegrees = 0, ObliquityRad = 0, ObliquityDegrees = 0, LatitudeRad = 0;
     std::string SiderealTimeText;
     double AscendantLongitude = 0, MidheavenLongitude = 0;
 
@@ -87,7 +88,9 @@ struct ChartState {
     // Bodies.
     BodyArray BodyLongitude{}, ZodiacLongitude{}, BodyLatitude{}, BodyDeclination{};
     BodyArray NextDayLongitude{}, DailyMotion{}, HelioLongitude{};
-    double MeanNode = 0, TrueNode = -100, NodeLongitude = 0;
+    double MeanNode = 0, NodeLongitude = 0;
+    // Set once per cast, by the moment's Moon (not by the next day's).
+    std::optional<double> TrueNode;
     // False when the moment lies outside Chiron's tables: Chiron then has no position, and its
     // values (all 0) are neither drawn, aspected nor reported.
     bool ChironKnown = true;
@@ -108,7 +111,7 @@ struct ChartState {
     bool NightChart = false, DeclinationChart = false, HelioChart = false, MoonVoid = false;
     // The moment lies outside the years whose positions were checked against a modern ephemeris.
     bool OutsideAccurateSpan = false;
-    int InputError = 0;
+    bool InputError = false;
     std::string CurrentOrbFile;
 
     bool operator==(const ChartState&) const = default;

@@ -92,7 +92,7 @@ bool SunBelowHorizon(const ChartState& chart) {
     const bool followsAscendant = Norm360(chart.BodyLongitude[Sun] + CuspNudgeDeg - asc) < 180.0;
     // The point a quadrant after the Ascendant is the lowest or the highest of the ecliptic.
     const bool followingHalfBelow =
-        EclipticAltitudeSine(asc + 90.0, chart.Ramc, chart.Obliquity, chart.LatitudeRadians) < 0;
+        EclipticAltitudeSine(asc + 90.0, chart.RamcRad, chart.ObliquityRad, chart.LatitudeRad) < 0;
     return followsAscendant == followingHalfBelow;
 }
 

@@ -22,7 +22,7 @@ int SunHouseNumber(const ChartState& chart);
 // True when the Sun is below the horizon: in the half of the ecliptic between the Ascendant and
 // the Descendant that lies below it. That is the half that follows the Ascendant (houses 1 to 6
 // of the quadrant systems) except beyond the polar circles, where the ecliptic can rise the other
-// way round. Reads the tropical Sun, AscendantLongitude, Ramc, Obliquity and LatitudeRadians:
+// way round. Reads the tropical Sun, AscendantLongitude, RamcRad, ObliquityRad and LatitudeRad:
 // the Meridian and Morinus 1st cusps are not the Ascendant.
 bool SunBelowHorizon(const ChartState& chart);
 

@@ -223,7 +223,7 @@ CuspArray HouseCuspsOf(char system, const HouseInputs& in) {
 }
 
 void ComputeHouseCusps(ChartState& chart) {
-    const HouseInputs in{chart.Ramc, chart.Obliquity, chart.LatitudeRadians,
+    const HouseInputs in{chart.RamcRad, chart.ObliquityRad, chart.LatitudeRad,
                          chart.AscendantLongitude, chart.MidheavenLongitude};
     const CuspArray cusps = HouseCuspsOf(chart.HouseSystemCode, in);
     for (int i = 1; i <= 12; ++i) chart.CuspLongitude[i] = cusps[i];

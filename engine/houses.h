@@ -12,7 +12,7 @@ namespace talvorin {
 // 13 are 0.
 CuspArray HouseCuspsOf(char system, const HouseInputs& in);
 
-// CuspLongitude(1..12) of the chart from its HouseSystemCode, Ramc, Obliquity, latitude,
+// CuspLongitude(1..12) of the chart from its HouseSystemCode, RamcRad, ObliquityRad, latitude,
 // AscendantLongitude and MidheavenLongitude.
 void ComputeHouseCusps(ChartState& chart);
 

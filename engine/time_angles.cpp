@@ -128,26 +128,26 @@ void ComputeInstantAndAngles(ChartState& chart, double utFraction) {
     chart.UtFraction = utFraction;
 
     const double longitudeWest = SignedDmToDecimal(m.LongitudeDM);
-    chart.LatitudeRadians = DegToRad(SignedDmToDecimal(m.LatitudeDM));
+    chart.LatitudeRad = DegToRad(SignedDmToDecimal(m.LatitudeDM));
 
     chart.DayNumber = JulianDayNumber(m.Year, m.Month, m.Day);
     chart.JulianDay = chart.DayNumber + chart.UtFraction - 0.5;
     chart.CenturiesT = CenturiesFrom1900(chart.DayNumber, chart.UtFraction);
     chart.OutsideAccurateSpan = !WithinAccurateSpan(chart.JulianDay);
 
-    chart.Ramc = RamcOf(chart.CenturiesT, chart.UtFraction, longitudeWest);
-    chart.RamcDegrees = RadToDeg(chart.Ramc);
+    chart.RamcRad = RamcOf(chart.CenturiesT, chart.UtFraction, longitudeWest);
+    chart.RamcDegrees = RadToDeg(chart.RamcRad);
     chart.ObliquityDegrees = ObliquityDegreesAt(chart.CenturiesT);
-    chart.Obliquity = DegToRad(chart.ObliquityDegrees);
+    chart.ObliquityRad = DegToRad(chart.ObliquityDegrees);
 
-    chart.MidheavenLongitude = MidheavenOf(chart.Ramc, chart.Obliquity);
-    chart.AscendantLongitude = AscendantOf(chart.Ramc, chart.Obliquity, chart.LatitudeRadians);
+    chart.MidheavenLongitude = MidheavenOf(chart.RamcRad, chart.ObliquityRad);
+    chart.AscendantLongitude = AscendantOf(chart.RamcRad, chart.ObliquityRad, chart.LatitudeRad);
 }
 
 void ComputeTimeAndAngles(ChartState& chart) {
     const ChartMoment& m = chart.Moment;
     ComputeInstantAndAngles(chart, UtFractionOf(m.TimeHHMM, m.AmPm, m.Zone));
-    chart.SiderealTimeText = SiderealTimeTextOf(chart.Ramc, chart.LatitudeRadians);
+    chart.SiderealTimeText = SiderealTimeTextOf(chart.RamcRad, chart.LatitudeRad);
 }
 
 }  // namespace talvorin

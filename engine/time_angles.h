@@ -8,8 +8,8 @@
 
 namespace talvorin {
 
-// Reads chart.Moment; writes UtFraction, DayNumber, JulianDay, CenturiesT, Ramc, RamcDegrees,
-// Obliquity, ObliquityDegrees, LatitudeRadians, MidheavenLongitude, AscendantLongitude,
+// Reads chart.Moment; writes UtFraction, DayNumber, JulianDay, CenturiesT, RamcRad, RamcDegrees,
+// ObliquityRad, ObliquityDegrees, LatitudeRad, MidheavenLongitude, AscendantLongitude,
 // SiderealTimeText and OutsideAccurateSpan.
 void ComputeTimeAndAngles(ChartState& chart);
 // The same at a UT fraction of the moment's civil day given directly (to the second or finer,

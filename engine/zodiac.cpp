@@ -86,7 +86,7 @@ double LatitudeOfRect(double x, double y, double z) {
 }
 
 void ComputeAngleDeclinations(ChartState& chart) {
-    const ObliquityTrig obliquity(chart.Obliquity);
+    const ObliquityTrig obliquity(chart.ObliquityRad);
     for (int body : {Ascendant, Midheaven}) {
         chart.BodyDeclination[body] =
             DeclinationOfEcliptic(chart.BodyLongitude[body], 0.0, obliquity);

@@ -38,8 +38,12 @@ double CuspOfHouse(const ReportInput& in, int house) {
 
 void WriteNodes(const ReportInput& in, ReportWriter& out) {
     out.EmitBlankLine();
-    out.Emit("  " + PositionText(in.Chart.NodeLongitude) + "   MEAN NORTH NODE" +
-             std::string(32, ' ') + PositionText(in.Chart.TrueNode) + "   TRUE NORTH NODE");
+    std::string line = "  " + PositionText(in.Chart.NodeLongitude) + "   MEAN NORTH NODE";
+    // Every cast sets the true node; a chart that was never cast has none to print.
+    if (in.Chart.TrueNode) {
+        line += std::string(32, ' ') + PositionText(*in.Chart.TrueNode) + "   TRUE NORTH NODE";
+    }
+    out.Emit(line);
 }
 
 std::string PartText(double longitude, std::string_view title) {

@@ -27,6 +27,7 @@
 #include "display/print_chart.h"
 #include "elect/qt/finder_window.h"
 #include "engine/chart_text.h"
+#include "platform/qt/busy_pointer.h"
 #include "reports/report_catalog.h"
 
 namespace talvorin {
@@ -102,15 +103,6 @@ DataWindowContext DataWindowContextOf(ApplicationState& s, Messages& messages,
         std::move(openPrintWindow),
     };
 }
-
-// The busy pointer for the life of the object.
-class BusyPointer {
-  public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 }  // namespace
 

@@ -15,19 +15,11 @@
 #include "common/numeric.h"
 #include "dataview/data_file.h"
 #include "dataview/data_font.h"
+#include "platform/qt/busy_pointer.h"
 
 namespace talvorin {
 
 namespace {
-
-// The busy pointer for the life of the object.
-class BusyPointer {
-  public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 // The menu tree: a row with a command is an item of the last menu row before it, or a command on
 // the menu bar when `onBar` is set.

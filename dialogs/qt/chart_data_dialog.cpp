@@ -22,6 +22,7 @@
 #include "engine/midheaven_time.h"
 #include "engine/time_angles.h"
 #include "places/place_search.h"
+#include "platform/qt/busy_pointer.h"
 
 namespace talvorin {
 
@@ -60,7 +61,7 @@ constexpr double QuarterDegree = 15.0 / 60.0;  // the meridian's turn in a sider
 
 InputD::InputD(const ChartDataContext& context, QWidget* parent)
     : QDialog(parent), context_(context) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    BusyPointer busy;
     setObjectName("InputD");
     setWindowTitle("Election Data");
     setModal(true);
@@ -69,7 +70,6 @@ InputD::InputD(const ChartDataContext& context, QWidget* parent)
     context_.choices.ClockRunning = false;
     FillFromEnteredMoment();
     ShowNewAngles();
-    QApplication::restoreOverrideCursor();
 }
 
 void InputD::BuildControls() {
@@ -353,8 +353,8 @@ void InputD::StepMidheaven(int stepDirection) {
     targetMidheaven_ = Norm360(targetMidheaven_ + stepDirection * QuarterDegree);
     // The search runs on the tropical Midheaven; a sidereal zodiac only shifts what is shown.
     const double tropicalTarget = Norm360(targetMidheaven_ - zodiacShift_);
-    targetAscendant_ = Norm360(AscendantOfMidheaven(tropicalTarget, chart.Obliquity,
-                                                    chart.CenturiesT, chart.LatitudeRadians) +
+    targetAscendant_ = Norm360(AscendantOfMidheaven(tropicalTarget, chart.ObliquityRad,
+                                                    chart.CenturiesT, chart.LatitudeRad) +
                                zodiacShift_);
     Label5_->setText(ToQString(AngleText(targetMidheaven_)));
     Label3_->setText(ToQString(AngleText(targetAscendant_)));

@@ -11,6 +11,7 @@
 #include "common/program_file_names.h"
 #include "common/text_file.h"
 #include "dialogs/text_printing.h"
+#include "platform/qt/busy_pointer.h"
 
 namespace talvorin {
 
@@ -61,21 +62,22 @@ bool PrntFile::Load() {
 }
 
 void PrntFile::btnPrint_Click() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::string path = JoinPath(context_.programFolder, PrintFileName);
-    const std::string bytes = PrintFileBytes(txtContent_->toPlainText().toStdString());
-    if (const std::string error = WriteFileAtomically(path, bytes); !error.empty()) {
-        QApplication::restoreOverrideCursor();
-        context_.messages.Show({"Nothing was printed: the file " + path + " " + error + ".",
-                                "Warning!", MessageIcon::Exclamation});
-        return;
+    std::optional<Message> outcome;
+    {
+        BusyPointer busy;
+        const std::string path = JoinPath(context_.programFolder, PrintFileName);
+        const std::string bytes = PrintFileBytes(txtContent_->toPlainText().toStdString());
+        if (const std::string error = WriteFileAtomically(path, bytes); !error.empty()) {
+            outcome = Message{"Nothing was printed: the file " + path + " " + error + ".",
+                              "Warning!", MessageIcon::Exclamation};
+        } else {
+            // What was written is what is printed, line by line.
+            outcome = PrintTextLines(context_.printer, PrintWindowCaption, SplitLines(bytes),
+                                     context_.options, InstalledPrintTextFace(),
+                                     PrintTextPoints(longLines_));
+            close();
+        }
     }
-    // What was written is what is printed, line by line.
-    const std::optional<Message> outcome =
-        PrintTextLines(context_.printer, PrintWindowCaption, SplitLines(bytes), context_.options,
-                       InstalledPrintTextFace(), PrintTextPoints(longLines_));
-    QApplication::restoreOverrideCursor();
-    close();
     if (outcome) context_.messages.Show(*outcome);
 }
 

@@ -7,6 +7,7 @@
 #include "common/program_file_names.h"
 #include "dialogs/option_files.h"
 #include "display/aspects.h"
+#include "platform/qt/busy_pointer.h"
 
 namespace talvorin {
 
@@ -39,7 +40,7 @@ std::string AspectWindowHost::Show(QWidget* parent, const ChartState& chart,
                                    const WheelState& wheel, const std::string& orbFile,
                                    OrbTable& orbs) {
     Close();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    BusyPointer busy;
     window_ = new CWAspect(parent);
     window_->show();
     OrbTable fresh = orbs;
@@ -49,7 +50,6 @@ std::string AspectWindowHost::Show(QWidget* parent, const ChartState& chart,
     AspectList list = BuildAspectList(wheel.WheelLongitude, chart.BodyDeclination, orbs, helio,
                                       chart.ChironKnown);
     window_->SetListText(AspectListText(list, helio));
-    QApplication::restoreOverrideCursor();
     return error;
 }
 

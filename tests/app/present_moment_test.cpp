@@ -14,7 +14,7 @@ TEST(PresentMoment, TwelveHourDialFromTheHour) {
         EnteredMoment m;
         SetMomentToNow({{2026, 12, 13, c.hour, 15, 42}, 5, ""}, ProgramOptions{}, m);
         EXPECT_EQ(m.Hour, c.dial) << c.hour;
-        EXPECT_EQ(m.PmFlag, c.pm) << c.hour;
+        EXPECT_EQ(m.PmFlag, c.pm == 1) << c.hour;
         EXPECT_EQ(m.Minute, 15);
     }
 }
@@ -40,16 +40,16 @@ TEST(PresentMoment, HomePlaceFromTheOptions) {
     EXPECT_EQ(m.ZoneName, "America/New_York");
     EXPECT_EQ(m.LongitudeDegrees, 74);
     EXPECT_EQ(m.LongitudeMinutes, 59);
-    EXPECT_EQ(m.WestFlag, 0);
+    EXPECT_FALSE(m.WestFlag);
     EXPECT_EQ(m.LatitudeDegrees, 40);
     EXPECT_EQ(m.LatitudeMinutes, 42);
-    EXPECT_EQ(m.SouthFlag, 1);
+    EXPECT_TRUE(m.SouthFlag);
 
     options[21] = 0;
     options[24] = 0;
     SetMomentToNow({{2024, 2, 29, 9, 5, 0}, 5, ""}, options, m);
-    EXPECT_EQ(m.WestFlag, 1);
-    EXPECT_EQ(m.SouthFlag, 0);
+    EXPECT_TRUE(m.WestFlag);
+    EXPECT_FALSE(m.SouthFlag);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ EnteredMoment Make(const Moment& m) {
     e.Day = m.day;
     e.Hour = m.hour;
     e.Minute = m.minute;
-    e.PmFlag = m.pm;
+    e.PmFlag = m.pm == 1;
     e.LongitudeDegrees = 74;
     e.EventText = "Wedding";
     return e;
@@ -28,7 +28,7 @@ EnteredMoment Make(const Moment& m) {
 std::string Text(const EnteredMoment& e) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d %s", e.Year, e.Month, e.Day, e.Hour,
-                  e.Minute, e.PmFlag == 1 ? "P.M." : "A.M.");
+                  e.Minute, e.PmFlag ? "P.M." : "A.M.");
     return buf;
 }
 

@@ -196,7 +196,7 @@ TEST(MainWindow, StartUpCastsThePresentMomentAndShowsTheWindow) {
     EXPECT_EQ(s.Entered.EventText, "Now");
     EXPECT_EQ(s.Entered.Hour, 10);
     EXPECT_EQ(s.Entered.Minute, 30);
-    EXPECT_EQ(s.Entered.PmFlag, 1);
+    EXPECT_TRUE(s.Entered.PmFlag);
     EXPECT_EQ(s.Chart.ChartCaption, "Now");
     EXPECT_EQ(s.Chart.Moment.AmPm, "P.M.");
     EXPECT_EQ(s.Chart.HouseSystemCode, 'K');
@@ -316,7 +316,7 @@ TEST(MainWindow, TimeStepsStopTheClockAndRecastTheElectionData) {
         m.Day = d;
         m.Hour = h;
         m.Minute = mi;
-        m.PmFlag = pm;
+        m.PmFlag = pm == 1;
         m.LongitudeDegrees = 74;
         m.LatitudeDegrees = 40;
         m.LatitudeMinutes = 43;
@@ -345,7 +345,7 @@ TEST(MainWindow, TimeStepsStopTheClockAndRecastTheElectionData) {
         EXPECT_EQ(e.Day, c.day) << c.item;
         EXPECT_EQ(e.Hour, c.hour) << c.item;
         EXPECT_EQ(e.Minute, c.minute) << c.item;
-        EXPECT_EQ(e.PmFlag, c.pm) << c.item;
+        EXPECT_EQ(e.PmFlag, c.pm == 1) << c.item;
         EXPECT_FALSE(shell.action("mnuElectionsRunning")->isChecked()) << c.item;
         const ChartMoment& cast = shell.state().Chart.Moment;
         EXPECT_EQ(cast.Year, c.year) << c.item;
@@ -693,19 +693,11 @@ TEST(MainWindow, ReportItemsShowWhatTheCommandLinePrints) {
     };
     const auto moment = [](std::array<int, 12> fields, float zone, const char* event) {
         EnteredMoment m;
-        int* targets[] = {&m.Month,
-                          &m.Day,
-                          &m.Year,
-                          &m.Hour,
-                          &m.Minute,
-                          &m.PmFlag,
-                          &m.LongitudeDegrees,
-                          &m.LongitudeMinutes,
-                          &m.LatitudeDegrees,
-                          &m.LatitudeMinutes,
-                          &m.WestFlag,
-                          &m.SouthFlag};
-        for (std::size_t i = 0; i < fields.size(); ++i) *targets[i] = fields[i];
+        m.Month = fields[0], m.Day = fields[1], m.Year = fields[2];
+        m.Hour = fields[3], m.Minute = fields[4], m.PmFlag = fields[5] != 0;
+        m.LongitudeDegrees = fields[6], m.LongitudeMinutes = fields[7];
+        m.LatitudeDegrees = fields[8], m.LatitudeMinutes = fields[9];
+        m.WestFlag = fields[10] != 0, m.SouthFlag = fields[11] != 0;
         m.Zone = zone;
         m.EventText = event;
         return m;
@@ -764,7 +756,7 @@ TEST(MainWindow, FindElectionOpensTheFinderAndCastsAFoundMoment) {
     shell.state().Choices.ClockRunning = true;
     EnteredMoment place;
     place.LongitudeDegrees = 77;
-    place.WestFlag = 0;
+    place.WestFlag = false;
     place.LatitudeDegrees = 28;
     place.Zone = -5.5f;
     shell.window->CastElectedMoment(*ParseIsoMoment("2027-03-16T20:20"), place);

@@ -105,14 +105,14 @@ TEST(StoreChartData, StoresEveryFieldWhenTheChecksPass) {
     EXPECT_EQ(e.Year, 2026);
     EXPECT_EQ(e.Hour, 9);
     EXPECT_EQ(e.Minute, 15);
-    EXPECT_EQ(e.PmFlag, 1);
+    EXPECT_TRUE(e.PmFlag);
     EXPECT_EQ(e.Zone, -5.5f);
     EXPECT_EQ(e.LongitudeDegrees, 74);
     EXPECT_EQ(e.LongitudeMinutes, 0);
-    EXPECT_EQ(e.WestFlag, 0);
+    EXPECT_FALSE(e.WestFlag);
     EXPECT_EQ(e.LatitudeDegrees, 40);
     EXPECT_EQ(e.LatitudeMinutes, 43);
-    EXPECT_EQ(e.SouthFlag, 1);
+    EXPECT_TRUE(e.SouthFlag);
     // The dialog opens with what was stored.
     EnteredMoment again;
     EXPECT_TRUE(StoreChartData(TextsOfEnteredMoment(e), 'P', again).empty());

@@ -32,8 +32,8 @@ class ChartDataDialog : public ::testing::Test {
         // Christmas night 2026 in New York, cast.
         entered.EventText = "Launch";
         entered.Month = 12, entered.Day = 25, entered.Year = 2026;
-        entered.Hour = 9, entered.Minute = 15, entered.PmFlag = 1;
-        entered.Zone = 5, entered.LongitudeDegrees = 74, entered.WestFlag = 1;
+        entered.Hour = 9, entered.Minute = 15, entered.PmFlag = true;
+        entered.Zone = 5, entered.LongitudeDegrees = 74, entered.WestFlag = true;
         entered.LatitudeDegrees = 40, entered.LatitudeMinutes = 43;
         CastChart(choices, entered, casting, chart);
         choices.ClockRunning = true;
@@ -129,7 +129,7 @@ TEST_F(ChartDataDialog, ShowsItsControlsInTabOrderWithTheirCaptions) {
 }
 
 TEST_F(ChartDataDialog, OpensWithTheElectionDataAndStopsTheClock) {
-    entered.Zone = -5.5f, entered.WestFlag = 0, entered.SouthFlag = 1;
+    entered.Zone = -5.5f, entered.WestFlag = false, entered.SouthFlag = true;
     Open();
     EXPECT_FALSE(choices.ClockRunning);
     EXPECT_EQ(Text("txtEvent"), "Launch");
@@ -153,7 +153,7 @@ TEST_F(ChartDataDialog, HourFieldReadsZeroAsTwelveAndFoldsTheAfternoon) {
         bool pm;
     } rows[] = {{"0", "12", false}, {"15", "3", true}, {"24", "12", true}, {"11", "11", false}};
     for (const Row& r : rows) {
-        entered.PmFlag = 0;
+        entered.PmFlag = false;
         Open();
         Type("txtBirthHour", r.typed);
         EXPECT_EQ(Text("txtBirthHour"), r.shown) << r.typed;
@@ -364,7 +364,7 @@ TEST_F(ChartDataDialog, SkippedClockTimeIsFlaggedAndTheUserChoosesTheZone) {
     const QtZoneRules zones;
     entered.ZoneName = "America/New_York";
     entered.Month = 3, entered.Day = 8, entered.Hour = 2, entered.Minute = 30;
-    entered.PmFlag = 0;
+    entered.PmFlag = false;
     Open(&zones);
     QComboBox* choice = Find<QComboBox>("cboZoneChoice");
     EXPECT_FALSE(choice->isHidden());

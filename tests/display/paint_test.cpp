@@ -26,7 +26,7 @@ std::vector<RecordedPrimitive> Lines(const RecordingSurface& s) {
 }
 
 double FrameAngle(double x, double y) {
-    return Into360(RadToDeg(std::atan2(y / SpokeYFactor, x)));
+    return Norm360(RadToDeg(std::atan2(y / SpokeYFactor, x)));
 }
 
 // Body entries as the painter drew them, grouped with the layout that placed them.
@@ -181,9 +181,9 @@ TEST(DrawCuspLabels, EuropeanLabelsClearTheRing) {
     WheelFixture f;
     for (double asc : {0.0, 40.0, 95.0, 150.2, 200.0, 260.0, 310.0}) {
         for (int i = 1; i <= 12; ++i)
-            f.chart.CuspLongitude[i] = Into360(asc - 90 + 27.0 * (i - 1) + (i % 3) * 4);
-        f.chart.CuspLongitude[4] = Into360(asc);
-        f.chart.CuspLongitude[10] = Into360(asc + 180);
+            f.chart.CuspLongitude[i] = Norm360(asc - 90 + 27.0 * (i - 1) + (i % 3) * 4);
+        f.chart.CuspLongitude[4] = Norm360(asc);
+        f.chart.CuspLongitude[10] = Norm360(asc + 180);
         f.Refresh();
         RecordingSurface s;
         DrawCuspLabels(s, f.Context(1), 225);
@@ -264,12 +264,12 @@ TEST(PlaceBodies, RandomChartsDrawCleanly) {
         for (double& span : spans) total += span = 8 + 40 * unit(random);
         double cusp = asc;
         for (int h = 1; h <= 12; ++h) {
-            f.chart.CuspLongitude[h <= 9 ? h + 3 : h - 9] = Into360(cusp);
+            f.chart.CuspLongitude[h <= 9 ? h + 3 : h - 9] = Norm360(cusp);
             cusp += spans[h - 1] * 360 / total;
         }
         double centre = 360 * unit(random);
         for (int b = 1; b <= BodyCount; ++b) {
-            f.chart.BodyLongitude[b] = Into360(centre + (b % 3 == 0 ? 180 : 0) + 50 * unit(random));
+            f.chart.BodyLongitude[b] = Norm360(centre + (b % 3 == 0 ? 180 : 0) + 50 * unit(random));
         }
         f.Refresh();
         for (int type : {0, 1}) {

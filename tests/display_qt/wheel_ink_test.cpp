@@ -249,11 +249,11 @@ class WheelInk : public ::testing::Test {
         EnteredMoment e;
         e.Year = year, e.Month = month, e.Day = day;
         e.Hour = hour24 % 12 == 0 ? 12 : hour24 % 12;
-        e.PmFlag = hour24 >= 12 ? 1 : 0;
+        e.PmFlag = hour24 >= 12;
         e.Minute = minute;
         e.Zone = 0;
-        e.LongitudeDegrees = lonDeg, e.LongitudeMinutes = lonMin, e.WestFlag = east ? 0 : 1;
-        e.LatitudeDegrees = latDeg, e.LatitudeMinutes = latMin, e.SouthFlag = south ? 1 : 0;
+        e.LongitudeDegrees = lonDeg, e.LongitudeMinutes = lonMin, e.WestFlag = !east;
+        e.LatitudeDegrees = latDeg, e.LatitudeMinutes = latMin, e.SouthFlag = south;
         ChartChoices choices;
         RegionalSettings regional;
         CastContext casting{f.options, regional, f.tables, LocalDateTime{}, "."};
@@ -312,7 +312,7 @@ TEST_F(WheelInk, RandomChartsReadCleanly) {
             std::shuffle(bodies.begin(), bodies.end(), random);
             bodies.resize(static_cast<std::size_t>(crowd(random)));
             for (int b : bodies) {
-                f.chart.BodyLongitude[b] = Into360(start + span * (0.02 + 0.96 * unit(random)));
+                f.chart.BodyLongitude[b] = Norm360(start + span * (0.02 + 0.96 * unit(random)));
             }
             f.Refresh();
         }

@@ -26,7 +26,7 @@ struct Fixture {
         options[18] = 5, options[19] = 74, options[20] = 0, options[21] = 1;
         options[22] = 40, options[23] = 43, options[24] = 1;
         entered.Month = 12, entered.Day = 5, entered.Year = 2026;
-        entered.Hour = 10, entered.Minute = 30, entered.PmFlag = 0;
+        entered.Hour = 10, entered.Minute = 30, entered.PmFlag = false;
         entered.LongitudeDegrees = 74, entered.LatitudeDegrees = 40, entered.LatitudeMinutes = 43;
         entered.Zone = 5;
         entered.EventText = "Launch";
@@ -142,9 +142,10 @@ TEST(CastChart, Option29DisplaysTheTrueNodeAndItsOpposite) {
     Fixture f;
     f.options[29] = 1;
     const ChartState c = f.Cast();
-    EXPECT_EQ(c.BodyLongitude[NorthNode], c.TrueNode);
-    EXPECT_EQ(c.BodyLongitude[SouthNode], Norm360(c.TrueNode + 180));
-    EXPECT_NE(c.TrueNode, c.MeanNode);
+    ASSERT_TRUE(c.TrueNode.has_value());
+    EXPECT_EQ(c.BodyLongitude[NorthNode], *c.TrueNode);
+    EXPECT_EQ(c.BodyLongitude[SouthNode], Norm360(*c.TrueNode + 180));
+    EXPECT_NE(*c.TrueNode, c.MeanNode);
     EXPECT_EQ(c.NodeLongitude, c.MeanNode);
 }
 
@@ -160,7 +161,7 @@ TEST(CastChart, SiderealZodiacsShiftWhatTheReportsRead) {
         }
         EXPECT_NEAR(c.ComputedCusps[1], Norm360(tropical.ComputedCusps[1] + shift), 1e-9);
         EXPECT_NEAR(c.NodeLongitude, Norm360(tropical.NodeLongitude + shift), 1e-9);
-        EXPECT_NEAR(c.TrueNode, Norm360(tropical.TrueNode + shift), 1e-9);
+        EXPECT_NEAR(c.TrueNode.value_or(-1), Norm360(tropical.TrueNode.value_or(-1) + shift), 1e-9);
         EXPECT_EQ(c.AscendantLongitude, tropical.AscendantLongitude);
         EXPECT_EQ(c.HelioLongitude, tropical.HelioLongitude);
         EXPECT_EQ(c.BodyDeclination, tropical.BodyDeclination);
@@ -206,12 +207,12 @@ TEST(CastChart, DeclinationChartMapsDeclinationsOntoTheWheel) {
 
 // The Sun's altitude in degrees, from the chart's RAMC, obliquity and latitude.
 double SunAltitude(const ChartState& c) {
-    const double lon = DegToRad(c.BodyLongitude[Sun]), eps = c.Obliquity;
+    const double lon = DegToRad(c.BodyLongitude[Sun]), eps = c.ObliquityRad;
     const double ra = std::atan2(std::sin(lon) * std::cos(eps), std::cos(lon));
     const double dec = std::asin(std::sin(eps) * std::sin(lon));
-    const double lat = c.LatitudeRadians;
+    const double lat = c.LatitudeRad;
     return RadToDeg(std::asin(std::sin(lat) * std::sin(dec) +
-                              std::cos(lat) * std::cos(dec) * std::cos(c.Ramc - ra)));
+                              std::cos(lat) * std::cos(dec) * std::cos(c.RamcRad - ra)));
 }
 
 double SunMinusMoonFortune(const ChartState& c) {
@@ -231,11 +232,11 @@ TEST(CastChart, NightChartWhenTheSunIsBelowTheHorizonInEverySystem) {
         f.options[31] = 2;
         EnteredMoment& e = f.entered;
         e.Year = pick(1900, 2060), e.Month = pick(1, 12), e.Day = pick(1, 28);
-        e.Hour = pick(1, 12), e.Minute = pick(0, 59), e.PmFlag = pick(0, 1);
+        e.Hour = pick(1, 12), e.Minute = pick(0, 59), e.PmFlag = pick(0, 1) == 1;
         e.LongitudeDegrees = pick(0, 179), e.LongitudeMinutes = pick(0, 59),
-        e.WestFlag = pick(0, 1);
+        e.WestFlag = pick(0, 1) == 1;
         e.LatitudeDegrees = pick(0, n % 2 ? 65 : 88), e.LatitudeMinutes = pick(0, 59);
-        e.SouthFlag = pick(0, 1);
+        e.SouthFlag = pick(0, 1) == 1;
         e.Zone = 0;
         for (char system : {'P', 'R', 'K', 'C', 'O', 'E', 'M', 'I'}) {
             const bool quadrant = system != 'M' && system != 'I';

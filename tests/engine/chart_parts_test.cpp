@@ -71,13 +71,13 @@ TEST(ChartMoment, ElectionDataSignsAndDirections) {
     EnteredMoment e;
     e.Hour = 10;
     e.Minute = 30;
-    e.PmFlag = 1;
+    e.PmFlag = true;
     e.LongitudeDegrees = 2;
     e.LongitudeMinutes = 21;
-    e.WestFlag = 0;
+    e.WestFlag = false;
     e.LatitudeDegrees = 48;
     e.LatitudeMinutes = 52;
-    e.SouthFlag = 0;
+    e.SouthFlag = false;
     const ChartMoment m = MomentFromElection(e, RegionalSettings{});
     EXPECT_EQ(m.TimeHHMM, 10.30f);
     EXPECT_EQ(m.AmPm, "P.M.");

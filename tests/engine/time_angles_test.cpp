@@ -75,7 +75,7 @@ TEST(Time, J2000NoonAtGreenwich) {
     EXPECT_NEAR(chart.ObliquityDegrees, 23.4393, 0.0005);
     EXPECT_EQ(chart.SiderealTimeText, "18H  41M  50S ");
     // Latitude 51 deg 28' is 51.4667 degrees, not 51.28.
-    EXPECT_NEAR(chart.LatitudeRadians, DegToRad(51 + 28 / 60.0), 1e-6);
+    EXPECT_NEAR(chart.LatitudeRad, DegToRad(51 + 28 / 60.0), 1e-6);
 }
 
 TEST(Time, SouthernSiderealTextIsTwelveHoursAheadWithTheSameRamc) {
@@ -83,7 +83,7 @@ TEST(Time, SouthernSiderealTextIsTwelveHoursAheadWithTheSameRamc) {
     ChartState south = MomentAt(2026, 12, 5, 10.30f, "A.M.", 5, 74.00f, -40.43f);
     ComputeTimeAndAngles(north);
     ComputeTimeAndAngles(south);
-    EXPECT_EQ(north.Ramc, south.Ramc);
+    EXPECT_EQ(north.RamcRad, south.RamcRad);
     int hn = std::stoi(north.SiderealTimeText.substr(0, 2));
     int hs = std::stoi(south.SiderealTimeText.substr(0, 2));
     EXPECT_EQ((hn + 12) % 24, hs);

@@ -69,7 +69,7 @@ TEST(Zodiac, RectToSphericalQuadrantsAndPoles) {
 
 TEST(Zodiac, AngleDeclinationsUseZeroLatitude) {
     ChartState chart;
-    chart.Obliquity = DegToRad(23.44);
+    chart.ObliquityRad = DegToRad(23.44);
     chart.BodyLongitude[Ascendant] = 90;
     chart.BodyLongitude[Midheaven] = 270;
     ComputeAngleDeclinations(chart);

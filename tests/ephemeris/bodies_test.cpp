@@ -21,7 +21,7 @@ ChartState ChartOnDay(int year, int month, int day) {
     chart.Moment.LatitudeDM = 40.43f;
     chart.Moment.LongitudeDM = 74.00f;
     ComputeTimeAndAngles(chart);
-    chart.TrueNode = -100;
+    chart.TrueNode.reset();
     ComputeBodies(chart);
     return chart;
 }
@@ -80,8 +80,9 @@ TEST(Bodies, SunMoonAndNodesAreNeverMarked) {
 
 TEST(Bodies, TrueNodeComesFromTheMomentsMoonOnly) {
     ChartState chart = ChartOnDay(2003, 7, 4);
-    EXPECT_DOUBLE_EQ(chart.TrueNode, MoonPosition(chart.CenturiesT).trueNodeDeg);
-    EXPECT_NE(chart.TrueNode, MoonPosition(chart.CenturiesT + 1.0 / 36525).trueNodeDeg);
+    ASSERT_TRUE(chart.TrueNode.has_value());
+    EXPECT_DOUBLE_EQ(*chart.TrueNode, MoonPosition(chart.CenturiesT).trueNodeDeg);
+    EXPECT_NE(*chart.TrueNode, MoonPosition(chart.CenturiesT + 1.0 / 36525).trueNodeDeg);
 
     chart.TrueNode = 123.0;  // already set this cast: kept
     ComputeBodies(chart);

@@ -112,7 +112,7 @@ ChartState ChartAt(const UtMoment& m, double latitudeDM, double longitudeDM) {
 
 void Cast(ChartState& chart, const DataTables& tables) {
     ComputeTimeAndAngles(chart);
-    chart.TrueNode = -100;
+    chart.TrueNode.reset();
     ComputeBodies(chart);
     ComputeChiron(chart, tables);
 }
