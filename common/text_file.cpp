@@ -165,6 +165,20 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
+namespace {
+
+// Moves a complete, synced temporary over path; the temporary is removed when that fails.
+std::string MoveIntoPlace(const std::string& temp, const std::string& path) {
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return "cannot be replaced (" + Reason(error) + ")";
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string WriteFileAtomically(const std::string& path, const std::string& content) {
     std::string temp;
     Descriptor out(CreateTemporary(path, temp));
@@ -180,12 +194,28 @@ std::string WriteFileAtomically(const std::string& path, const std::string& cont
         ::unlink(temp.c_str());
         return "cannot be written (" + Reason(error) + ")";
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        error = errno;
-        ::unlink(temp.c_str());
-        return "cannot be replaced (" + Reason(error) + ")";
-    }
+    return MoveIntoPlace(temp, path);
+}
+
+std::string ReserveTemporary(const std::string& path, std::string& temp) {
+    Descriptor out(CreateTemporary(path, temp));
+    if (out.get() < 0) return "cannot be written (" + Reason(errno) + ")";
     return {};
+}
+
+std::string CommitTemporary(const std::string& temp, const std::string& path) {
+    Descriptor file(::open(temp.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+    int error = file.get() < 0 ? errno : 0;
+    if (error == 0 && ::fsync(file.get()) != 0) error = errno;
+    if (file.get() >= 0) {
+        const int closeError = file.Close();
+        if (error == 0) error = closeError;
+    }
+    if (error != 0) {
+        ::unlink(temp.c_str());
+        return "cannot be written (" + Reason(error) + ")";
+    }
+    return MoveIntoPlace(temp, path);
 }
 
 int RemoveStaleTemporaries(const std::string& folder, const std::vector<std::string>& names) {

@@ -33,6 +33,12 @@ inline constexpr std::size_t TemporarySuffixLength = 8;
 // space left on device)"), or an empty string on success; on failure the target is untouched.
 std::string WriteFileAtomically(const std::string& path, const std::string& content);
 
+// For a writer that opens its file by name itself (the printer's PDF): ReserveTemporary creates a
+// new empty temporary beside path and names it in temp; CommitTemporary syncs it and moves it
+// over path, removing it on failure. Both return the error text, or an empty string.
+std::string ReserveTemporary(const std::string& path, std::string& temp);
+std::string CommitTemporary(const std::string& temp, const std::string& path);
+
 // Removes the temporaries that a write cut off (a killed process) left beside the given files of
 // `folder`: entries named "NAME.tmp..." for each NAME. Returns how many were removed.
 int RemoveStaleTemporaries(const std::string& folder, const std::vector<std::string>& names);

@@ -155,7 +155,10 @@ std::optional<std::vector<Condition>> ParseConditions(std::string_view list, std
 
 std::string ConditionsText(const std::vector<Condition>& conditions) {
     std::string text;
-    for (Condition c : conditions) text += (text.empty() ? "" : ",") + std::string(RowOf(c).key);
+    for (Condition c : conditions) {
+        if (!text.empty()) text += ',';
+        text += RowOf(c).key;
+    }
     return text;
 }
 
@@ -221,9 +224,12 @@ std::vector<ScoreTerm> DefaultScoreTerms() {
 
 std::string TermName(const ScoreTerm& term, int ascendantRuler) {
     std::string name(RowOf(term.who).name);
-    if (term.who == Significator::AscendantRuler)
-        name += " " + std::string(PlanetName(ascendantRuler));
-    return name + (term.measure == Measure::Harmony ? " harmony" : " strength");
+    if (term.who == Significator::AscendantRuler) {
+        name += ' ';
+        name += PlanetName(ascendantRuler);
+    }
+    name += term.measure == Measure::Harmony ? " harmony" : " strength";
+    return name;
 }
 
 int MomentFacts::AscendantRuler() const {

@@ -6,6 +6,9 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
+#include <unistd.h>
+
+#include "common/text_file.h"
 #include "platform/qt/painter_surface.h"
 
 namespace talvorin {
@@ -31,6 +34,7 @@ QtPrinter::QtPrinter(SurfaceFactory makeSurface, std::string pdfFolder)
 
 QtPrinter::~QtPrinter() {
     if (painter_) End();
+    DropPdfTemporary();
 }
 
 std::string QtPrinter::PdfFolder() const {
@@ -40,7 +44,7 @@ std::string QtPrinter::PdfFolder() const {
     return folder.toStdString();
 }
 
-void QtPrinter::StartPdf(const std::string& documentName) {
+bool QtPrinter::StartPdf(const std::string& documentName) {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setOutputFormat(QPrinter::PdfFormat);
     if (!pdfFile_.empty()) {
@@ -52,7 +56,20 @@ void QtPrinter::StartPdf(const std::string& documentName) {
                        .filePath(QString::fromStdString(PdfFileName(documentName, stamp)))
                        .toStdString();
     }
-    printer_->setOutputFileName(QString::fromStdString(pdfPath_));
+    // The file is written under a temporary name: a failed job never leaves half a PDF, nor
+    // spoils an earlier file of that name.
+    if (std::string error = ReserveTemporary(pdfPath_, pdfTemp_); !error.empty()) {
+        error_ = "The file " + pdfPath_ + " " + error + ".";
+        pdfTemp_.clear();
+        return false;
+    }
+    printer_->setOutputFileName(QString::fromStdString(pdfTemp_));
+    return true;
+}
+
+void QtPrinter::DropPdfTemporary() {
+    if (!pdfTemp_.empty()) ::unlink(pdfTemp_.c_str());
+    pdfTemp_.clear();
 }
 
 void QtPrinter::Discard() {
@@ -93,9 +110,9 @@ Surface* QtPrinter::Begin(const std::string& documentName) {
         refusedBy_ = printerName_;
         printerName_.clear();
     }
-    StartPdf(documentName);
-    if (!StartPainter(documentName)) {
+    if (!StartPdf(documentName) || !StartPainter(documentName)) {
         if (error_.empty()) error_ = "The file " + pdfPath_ + " could not be written.";
+        DropPdfTemporary();
         pdfPath_.clear();
         return nullptr;
     }
@@ -137,11 +154,18 @@ std::optional<Message> QtPrinter::End() {
                         printer_->printerState() == QPrinter::Aborted;
     painter_.reset();
     printer_.reset();
-    if (failed) {
+    std::string reason;
+    if (!failed && !pdfTemp_.empty()) {
+        reason = CommitTemporary(pdfTemp_, pdfPath_);
+        pdfTemp_.clear();
+    }
+    if (failed || !reason.empty()) {
+        DropPdfTemporary();
         const std::string where =
             pdfPath_.empty() ? "the printer " + printerName_ : "the file " + pdfPath_;
-        return Message{"The pages could not be sent to " + where + ".", "Warning!",
-                       MessageIcon::Exclamation};
+        return Message{"The pages could not be sent to " + where +
+                           (reason.empty() ? "" : ", which " + reason) + ".",
+                       "Warning!", MessageIcon::Exclamation};
     }
     if (pdfPath_.empty() || !pdfFile_.empty()) return std::nullopt;
     const std::string why = refusedBy_.empty()

@@ -41,7 +41,8 @@ class QtPrinter : public Printer {
 
   private:
     bool StartPainter(const std::string& documentName);
-    void StartPdf(const std::string& documentName);
+    bool StartPdf(const std::string& documentName);
+    void DropPdfTemporary();
     void Discard();
 
     SurfaceFactory makeSurface_;
@@ -50,6 +51,8 @@ class QtPrinter : public Printer {
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<Surface> surface_;
     std::string pdfPath_, error_, printerName_, refusedBy_;
+    // The PDF is written into this temporary beside pdfPath_ and moved over it once complete.
+    std::string pdfTemp_;
 };
 
 // A file name made of the document's name and a time stamp, with every character that could

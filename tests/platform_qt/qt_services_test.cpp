@@ -173,6 +173,21 @@ TEST(QtPrinter, WithoutAPrinterThePagesGoToAPdfAndTheMessageSaysWhere) {
     EXPECT_EQ(content.count("/Type /Page\n") + content.count("/Type /Page "), 2)
         << "two pages expected";
     EXPECT_FALSE(printer.End().has_value());  // nothing left to end
+    // Written through a temporary: the PDF is all the folder holds.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(QtPrinter, AFolderThatCannotTakeThePdfIsToldAndLeftClean) {
+    QTemporaryDir parent;
+    const std::string missing = parent.path().toStdString() + "/missing";
+    QtPrinter printer(
+        [](QPainter& painter, QPrinter&) { return std::make_unique<LineSurface>(painter); },
+        missing);
+    EXPECT_EQ(printer.Begin("Chart wheel"), nullptr);
+    EXPECT_NE(printer.LastError().find(missing), std::string::npos) << printer.LastError();
+    EXPECT_TRUE(printer.PdfPath().empty());
+    EXPECT_FALSE(printer.End().has_value());
+    EXPECT_TRUE(QDir(parent.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
 TEST(QtPrinter, PdfNamesCannotLeaveTheFolder) {
