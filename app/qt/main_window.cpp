@@ -480,9 +480,9 @@ namespace talvorin {
 
 // An open editor is brought to the front as it is; otherwise it is made and loaded.
 void MainWindow::EditOptions() {
-    if (!options_.isNull()) {
-        options_->raise();
-        options_->activateWindow();
+    if (!optionsEditor_.isNull()) {
+        optionsEditor_->raise();
+        optionsEditor_->activateWindow();
         return;
     }
     ApplicationState& s = app_.state();
@@ -495,7 +495,7 @@ void MainWindow::EditOptions() {
                        MessageIcon::Exclamation});
         return;
     }
-    options_ = window;
+    optionsEditor_ = window;
     window->show();
 }
 
@@ -513,9 +513,9 @@ void MainWindow::OptionsSaved() {
 
 void MainWindow::EditOrbFile() {
     const std::string orbFile = app_.state().CurrentOrbFile;
-    if (!orbsEdit_.isNull()) {  // its unsaved edits are kept
-        orbsEdit_->raise();
-        orbsEdit_->activateWindow();
+    if (!orbFileEditor_.isNull()) {  // its unsaved edits are kept
+        orbFileEditor_->raise();
+        orbFileEditor_->activateWindow();
         return;
     }
     Messages& messages = app_.services().messages;
@@ -525,7 +525,7 @@ void MainWindow::EditOrbFile() {
         messages.Show({orbFile + " File Not Found", "Warning!", MessageIcon::Exclamation});
         return;
     }
-    orbsEdit_ = window;
+    orbFileEditor_ = window;
     window->show();
 }
 

@@ -68,9 +68,6 @@ class MainWindow : public QMainWindow {
     // What Esc does here and in the data window: the main window takes the keyboard focus.
     void FocusMainWindow();
 
-    // What a menu item does: the handler of its command.
-    void RunMenuCommand(const MenuRow& row);
-
     // The handlers of the menu commands.
     void ToggleClockRunning();
     // The chart data dialog, made afresh each time; with OK the chart is cast again.
@@ -112,8 +109,8 @@ class MainWindow : public QMainWindow {
     const AspectWindowHost& aspectWindow() const { return aspects_; }
     DataWindow* dataWindow() const { return dataWindow_.Window(); }
     const HelpWindowHost& helpWindow() const { return help_; }
-    OptionsEditor* optionsWindow() const { return options_.data(); }
-    OrbFileEditor* orbsWindow() const { return orbsEdit_.data(); }
+    OptionsEditor* optionsWindow() const { return optionsEditor_.data(); }
+    OrbFileEditor* orbsWindow() const { return orbFileEditor_.data(); }
     AboutWindow* aboutWindow() const { return about_.data(); }
 
   protected:
@@ -122,6 +119,8 @@ class MainWindow : public QMainWindow {
 
   private:
     void BuildMenus();
+    // What a menu item does: the handler of its command.
+    void RunMenuCommand(const MenuRow& row);
     // Sets every check mark from the application's choices.
     void ShowChoices();
     // The chart's notes (Chiron without a position, a moment outside the accurate span) in the
@@ -141,8 +140,8 @@ class MainWindow : public QMainWindow {
     AspectWindowHost aspects_;
     DataWindowHost dataWindow_;
     HelpWindowHost help_;
-    QPointer<OptionsEditor> options_;
-    QPointer<OrbFileEditor> orbsEdit_;
+    QPointer<OptionsEditor> optionsEditor_;
+    QPointer<OrbFileEditor> orbFileEditor_;
     QPointer<AboutWindow> about_;
     QFont savedFont_;
     bool ending_ = false;  // the system asked the program to end

@@ -35,7 +35,6 @@ QLabel* CentredLabel(const QString& text, QWidget* parent, int points = 0, bool 
 }  // namespace
 
 TitleWindow::TitleWindow(QWidget* parent) : QDialog(parent) {
-    setObjectName("TITLE");
     setWindowTitle("TALVORIN");
     setModal(true);
     auto* layout = new QVBoxLayout(this);
