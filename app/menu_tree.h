@@ -14,14 +14,51 @@ enum class MenuRowKind {
     Command     // a command placed directly on the menu bar
 };
 
+// What choosing an item does: one value per command. The main window handles them in one switch
+// without a default, so a command without a handler does not build.
+enum class MenuCommand {
+    None,  // menus and separators; an item without a command is shown disabled
+    ExitProgram,
+    ChooseHouseSystem,  // the house system of the item (HouseCodeOfItem)
+    ShowBasicsReport,
+    ShowAlmutensReport,
+    ShowOtherDegreesReport,
+    ShowCosmodynesReport,
+    ToggleHeliocentricChart,
+    ToggleClockRunning,
+    EnterChartData,
+    OpenElectionFinder,
+    AddDay,
+    GoBackDay,
+    AddHour,
+    GoBackHour,
+    AddMinute,
+    GoBackMinute,
+    AddMultipleHours,
+    GoBackMultipleHours,
+    AddMultipleMinutes,
+    GoBackMultipleMinutes,
+    ShowAspects,
+    PrintChartWheel,
+    EditOptions,
+    ChooseAmericanWheel,
+    ChooseEuropeanWheel,
+    SelectNewOrbFile,
+    EditOrbFile,
+    ToggleDeclinationChart,
+    ShowHelpText,  // the help file of the item (FindHelpItem)
+    ShowAbout,
+};
+
 struct MenuRow {
-    std::string_view name;      // the item's name; its handler is name + "_Click"
+    std::string_view name;      // the item's name (the action's objectName)
     std::string_view caption;   // "&" marks the access key
     std::string_view shortcut;  // key sequence text ("F12", "Ctrl+F2", "Shift+F1"), or empty
     MenuRowKind kind = MenuRowKind::Item;
     bool checkable = false;
     std::string_view group;  // exclusive group ("house", "wheel") or empty
     bool checkedAtDesign = false;
+    MenuCommand command = MenuCommand::None;
 };
 
 // Every row of the menu tree in order.

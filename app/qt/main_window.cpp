@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
-#include <array>
 #include <optional>
 
 #include "app/clock_tick.h"
@@ -33,51 +32,6 @@
 namespace talvorin {
 
 namespace {
-
-struct UpdateItem {
-    std::string_view name;
-    TimeStep step;
-    std::optional<OptionName> repeatCount;  // none for a single step
-};
-
-constexpr std::array<UpdateItem, 10> UpdateItems{{
-    {"mnuUpdateAddDay", TimeStep::AddDay, std::nullopt},
-    {"mnuUpdateSubDay", TimeStep::SubDay, std::nullopt},
-    {"mnuUpdateAddHour", TimeStep::AddHour, std::nullopt},
-    {"mnuUpdateSubHour", TimeStep::SubHour, std::nullopt},
-    {"mnuUpdateAddMinute", TimeStep::AddMinute, std::nullopt},
-    {"mnuUpdateSubMinute", TimeStep::SubMinute, std::nullopt},
-    {"mnuUpdateAddMultHour", TimeStep::AddHour, OptionName::MultipleHoursForward},
-    {"mnuUpdateSubMultHour", TimeStep::SubHour, OptionName::MultipleHoursBack},
-    {"mnuUpdateAddMultMinute", TimeStep::AddMinute, OptionName::MultipleMinutesForward},
-    {"mnuUpdateSubMultMinute", TimeStep::SubMinute, OptionName::MultipleMinutesBack},
-}};
-
-const UpdateItem* FindUpdateItem(std::string_view name) {
-    for (const UpdateItem& item : UpdateItems) {
-        if (item.name == name) return &item;
-    }
-    return nullptr;
-}
-
-struct ReportItem {
-    std::string_view name;
-    ReportKind kind;
-};
-
-constexpr std::array<ReportItem, 4> ReportItems{{
-    {"mnuDazedoBasics", ReportKind::Basics},
-    {"mnuDazedoAlmutens", ReportKind::Almutens},
-    {"mnuDazedoOtherDegrees", ReportKind::OtherDegrees},
-    {"mnuDataCosmodynes", ReportKind::Cosmodynes},
-}};
-
-const ReportItem* FindReportItem(std::string_view name) {
-    for (const ReportItem& item : ReportItems) {
-        if (item.name == name) return &item;
-    }
-    return nullptr;
-}
 
 DataWindowContext DataWindowContextOf(ApplicationState& s, Messages& messages,
                                       FileDialogs& fileDialogs, std::function<void()> escape,
@@ -119,46 +73,110 @@ MainWindow::MainWindow(Application& app, QWidget* parent)
     wheel_ = new WheelView(app_, this);
     setCentralWidget(wheel_);
     BuildMenus();
-    Timer1.setInterval(1000);
-    connect(&Timer1, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
+    clockTimer_.setInterval(1000);
+    connect(&clockTimer_, &QTimer::timeout, this, &MainWindow::RunClockTick);
     // A session that ends without closing the window still ends the program in order.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { app_.Exit(); });
 }
 
 MainWindow::~MainWindow() = default;
 
-std::function<void()> MainWindow::HandlerFor(std::string_view name) {
-    if (HouseCodeOfItem(name) != 0) {
-        return [this, item = std::string(name)] { HouseItem_Click(item); };
+void MainWindow::RunMenuCommand(const MenuRow& row) {
+    using C = MenuCommand;
+    switch (row.command) {
+        case C::None:
+            break;
+        case C::ExitProgram:
+            close();  // the close event ends the program
+            break;
+        case C::ChooseHouseSystem:
+            ChooseHouseSystem(HouseCodeOfItem(row.name));
+            break;
+        case C::ShowBasicsReport:
+            RunReport(ReportKind::Basics);
+            break;
+        case C::ShowAlmutensReport:
+            RunReport(ReportKind::Almutens);
+            break;
+        case C::ShowOtherDegreesReport:
+            RunReport(ReportKind::OtherDegrees);
+            break;
+        case C::ShowCosmodynesReport:
+            RunReport(ReportKind::Cosmodynes);
+            break;
+        case C::ToggleHeliocentricChart:
+            ToggleHeliocentricChart();
+            break;
+        case C::ToggleClockRunning:
+            ToggleClockRunning();
+            break;
+        case C::EnterChartData:
+            EnterChartData();
+            break;
+        case C::OpenElectionFinder:
+            OpenElectionFinder();
+            break;
+        case C::AddDay:
+            StepTime(TimeStep::AddDay);
+            break;
+        case C::GoBackDay:
+            StepTime(TimeStep::SubDay);
+            break;
+        case C::AddHour:
+            StepTime(TimeStep::AddHour);
+            break;
+        case C::GoBackHour:
+            StepTime(TimeStep::SubHour);
+            break;
+        case C::AddMinute:
+            StepTime(TimeStep::AddMinute);
+            break;
+        case C::GoBackMinute:
+            StepTime(TimeStep::SubMinute);
+            break;
+        case C::AddMultipleHours:
+            StepTime(TimeStep::AddHour, OptionName::MultipleHoursForward);
+            break;
+        case C::GoBackMultipleHours:
+            StepTime(TimeStep::SubHour, OptionName::MultipleHoursBack);
+            break;
+        case C::AddMultipleMinutes:
+            StepTime(TimeStep::AddMinute, OptionName::MultipleMinutesForward);
+            break;
+        case C::GoBackMultipleMinutes:
+            StepTime(TimeStep::SubMinute, OptionName::MultipleMinutesBack);
+            break;
+        case C::ShowAspects:
+            ShowAspects();
+            break;
+        case C::PrintChartWheel:
+            PrintChartWheel();
+            break;
+        case C::EditOptions:
+            EditOptions();
+            break;
+        case C::ChooseAmericanWheel:
+            ChooseWheelStyle(0);
+            break;
+        case C::ChooseEuropeanWheel:
+            ChooseWheelStyle(1);
+            break;
+        case C::SelectNewOrbFile:
+            SelectNewOrbFile();
+            break;
+        case C::EditOrbFile:
+            EditOrbFile();
+            break;
+        case C::ToggleDeclinationChart:
+            ToggleDeclinationChart();
+            break;
+        case C::ShowHelpText:
+            if (const HelpItem* help = FindHelpItem(row.name)) ShowHelp(help->fileName);
+            break;
+        case C::ShowAbout:
+            ShowAbout();
+            break;
     }
-    if (FindUpdateItem(name) != nullptr) {
-        return [this, item = std::string(name)] { UpdateItem_Click(item); };
-    }
-    if (FindReportItem(name) != nullptr) {
-        return [this, item = std::string(name)] { ReportItem_Click(item); };
-    }
-    if (const HelpItem* help = FindHelpItem(name)) {
-        return [this, file = help->fileName] { ShowHelp(file); };
-    }
-    static const std::map<std::string_view, void (MainWindow::*)()> Handlers = {
-        {"mnuFileExit", &MainWindow::mnuFileExit_Click},
-        {"mnuElectionsRunning", &MainWindow::mnuElectionsRunning_Click},
-        {"mnuElectionsData", &MainWindow::mnuElectionsData_Click},
-        {"mnuHelioChart", &MainWindow::mnuHelioChart_Click},
-        {"mnuDeclinationChart", &MainWindow::mnuDeclinationChart_Click},
-        {"mnuCTAmerican", &MainWindow::mnuCTAmerican_Click},
-        {"mnuCTEuropean", &MainWindow::mnuCTEuropean_Click},
-        {"mnuAspects", &MainWindow::mnuAspects_Click},
-        {"mnuOptionsOptions", &MainWindow::mnuOptionsOptions_Click},
-        {"mnuOrbsChange", &MainWindow::mnuOrbsChange_Click},
-        {"mnuOrbsEdit", &MainWindow::mnuOrbsEdit_Click},
-        {"mnuHelpAbout", &MainWindow::mnuHelpAbout_Click},
-        {"mnuElectFind", &MainWindow::mnuElectFind_Click},
-        {"mnuPrintChartwheel", &MainWindow::mnuPrintChartwheel_Click},
-    };
-    const auto found = Handlers.find(name);
-    if (found == Handlers.end()) return {};
-    return [this, method = found->second] { (this->*method)(); };
 }
 
 void MainWindow::BuildMenus() {
@@ -197,10 +215,10 @@ void MainWindow::BuildMenus() {
             group->addAction(action);
         }
         // Items whose behaviour is not part of this window stay visible and disabled.
-        const std::function<void()> handler = HandlerFor(row.name);
-        handled_[std::string(row.name)] = static_cast<bool>(handler);
-        action->setEnabled(static_cast<bool>(handler));
-        if (handler) connect(action, &QAction::triggered, this, handler);
+        const bool handled = row.command != MenuCommand::None;
+        action->setEnabled(handled);
+        if (handled)
+            connect(action, &QAction::triggered, this, [this, &row] { RunMenuCommand(row); });
     }
 }
 
@@ -210,8 +228,8 @@ QAction* MainWindow::action(std::string_view name) const {
 }
 
 bool MainWindow::HasHandler(std::string_view name) const {
-    const auto found = handled_.find(name);
-    return found != handled_.end() && found->second;
+    const MenuRow* row = FindMenuRow(name);
+    return row != nullptr && row->command != MenuCommand::None;
 }
 
 ScreenProfile MainWindow::ScreenProfileOfScreen() const {
@@ -224,7 +242,7 @@ ScreenProfile MainWindow::ScreenProfileOfScreen() const {
 }
 
 bool MainWindow::Load() {
-    Timer1.stop();
+    clockTimer_.stop();
     if (!app_.ClaimSingleInstance()) {  // the warning comes without the busy pointer
         app_.Exit();
         return false;
@@ -240,10 +258,10 @@ bool MainWindow::Load() {
     ShowChoices();
     RefreshWheelState();
     show();
-    Timer1.start();
+    clockTimer_.start();
     busy.reset();
     if (app_.state().Options[OptionName::TitleAtStart] == 1 && !ending_) {
-        TITLE title(this);
+        TitleWindow title(this);
         runModal_(title);
     }
     return true;
@@ -307,7 +325,7 @@ void MainWindow::EndOnRequest() {
 }
 
 void MainWindow::ExitProgram() {
-    Timer1.stop();
+    clockTimer_.stop();
     app_.Exit();
     setFont(savedFont_);
     QCoreApplication::quit();
@@ -333,7 +351,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
-void MainWindow::Timer1_Timer() {
+void MainWindow::RunClockTick() {
     const PlatformServices& services = app_.services();
     const LocalDateTime now = app_.PresentMoment().local;
     const ApplicationState& s = app_.state();
@@ -352,11 +370,7 @@ void MainWindow::ShowCaption() {
             .caption));
 }
 
-void MainWindow::mnuFileExit_Click() {
-    close();
-}
-
-void MainWindow::mnuElectionsRunning_Click() {
+void MainWindow::ToggleClockRunning() {
     if (app_.ToggleClockRunning()) {
         RecastAndRepaint();
     } else {
@@ -364,80 +378,69 @@ void MainWindow::mnuElectionsRunning_Click() {
     }
 }
 
-// The chart data dialog, made afresh each time; with OK the chart is cast again.
-void MainWindow::mnuElectionsData_Click() {
+void MainWindow::EnterChartData() {
     ApplicationState& s = app_.state();
     const CastContext casting = app_.CastingContext();
-    InputD dialog(ChartDataContext{s.Entered, s.Choices, s.Chart, casting, app_.services().messages,
-                                   app_.services().zones, app_.services().atlas},
-                  this);
+    ChartDataDialog dialog(
+        ChartDataContext{s.Entered, s.Choices, s.Chart, casting, app_.services().messages,
+                         app_.services().zones, app_.services().atlas},
+        this);
     ShowChoices();  // opening the dialog stopped the running clock
     runModal_(dialog);
     if (dialog.DataDialogResult() == 1) RecastAndRepaint();
 }
 
-void MainWindow::mnuHelioChart_Click() {
+void MainWindow::ToggleHeliocentricChart() {
     app_.ToggleHelioChart();
     app_.Cast();
     RefreshWheelState();
     Repaint();
 }
 
-void MainWindow::mnuDeclinationChart_Click() {
+void MainWindow::ToggleDeclinationChart() {
     app_.ToggleDeclinationChart();
     RecastAndRepaint();
 }
 
-void MainWindow::mnuCTAmerican_Click() {
+void MainWindow::ChooseWheelStyle(int typeChart) {
     BusyPointer busy;
-    app_.ChooseWheelStyle(0);
-    ShowChoices();
-    Repaint();
-}
-
-void MainWindow::mnuCTEuropean_Click() {
-    BusyPointer busy;
-    app_.ChooseWheelStyle(1);
+    app_.ChooseWheelStyle(typeChart);
     ShowChoices();
     Repaint();
 }
 
 // An orb file that cannot be read leaves the orbs as they were, quietly.
-void MainWindow::mnuAspects_Click() {
+void MainWindow::ShowAspects() {
     ApplicationState& s = app_.state();
     aspects_.Show(this, s.Chart, s.Wheel, s.CurrentOrbFile, s.Orbs);
 }
 
-void MainWindow::HouseItem_Click(std::string_view itemName) {
-    app_.ChooseHouseSystem(HouseCodeOfItem(itemName));
+void MainWindow::ChooseHouseSystem(char houseSystemCode) {
+    app_.ChooseHouseSystem(houseSystemCode);
     RecastAndRepaint();
 }
 
-void MainWindow::UpdateItem_Click(std::string_view itemName) {
-    const UpdateItem* item = FindUpdateItem(itemName);
-    if (item == nullptr) return;
-    const int count = !item->repeatCount ? 1 : app_.RepeatCountOfOption(*item->repeatCount);
+void MainWindow::StepTime(TimeStep step, std::optional<OptionName> repeatCount) {
+    const int count = !repeatCount ? 1 : app_.RepeatCountOfOption(*repeatCount);
     for (int i = 0; i < count; ++i) {
-        app_.Step(item->step);
+        app_.Step(step);
         RecastAndRepaint();
     }
 }
 
 // The report reads the chart the wheel shows; the orbs come afresh from the current orb file (one
 // that cannot be read leaves them as they were, quietly).
-void MainWindow::ReportItem_Click(std::string_view itemName) {
-    const ReportItem* item = FindReportItem(itemName);
-    if (item == nullptr) return;
+void MainWindow::RunReport(ReportKind kind) {
     ApplicationState& s = app_.state();
     OrbTable fresh = s.Orbs;
     if (ReadOrbFile(s.CurrentOrbFile, fresh).empty()) s.Orbs = fresh;
     const ReportInput input{s.Chart,  s.Options,  s.Orbs,
                             s.Tables, s.Regional, s.Chart.SavedRetrogradeMarks};
-    dataWindow_.RunReport(this, [&](ReportWriter& out) { WriteReport(item->kind, input, out); });
+    dataWindow_.RunReport(this, [&](ReportWriter& out) { WriteReport(kind, input, out); });
 }
 
 // The finder is made on first use and kept, so a search and its results outlive closing it.
-void MainWindow::mnuElectFind_Click() {
+void MainWindow::OpenElectionFinder() {
     if (!electionFinder_) {
         ApplicationState& s = app_.state();
         electionFinder_ = std::make_unique<ElectionFinderWindow>(ElectionFinderContext{
@@ -451,7 +454,7 @@ void MainWindow::mnuElectFind_Click() {
             },
             [this](LocalSeconds moment, const EnteredMoment& place) {
                 CastElectedMoment(moment, place);
-                ReportItem_Click("mnuDazedoBasics");
+                RunReport(ReportKind::Basics);
             },
             app_.services().fileDialogs,
         });
@@ -476,15 +479,15 @@ void MainWindow::CastElectedMoment(LocalSeconds moment, const EnteredMoment& pla
 namespace talvorin {
 
 // An open editor is brought to the front as it is; otherwise it is made and loaded.
-void MainWindow::mnuOptionsOptions_Click() {
-    if (!options_.isNull()) {
-        options_->raise();
-        options_->activateWindow();
+void MainWindow::EditOptions() {
+    if (!optionsEditor_.isNull()) {
+        optionsEditor_->raise();
+        optionsEditor_->activateWindow();
         return;
     }
     ApplicationState& s = app_.state();
     Messages& messages = app_.services().messages;
-    auto* window = new Options(
+    auto* window = new OptionsEditor(
         s.ProgramFolder, s.Options, messages, [this] { OptionsSaved(); }, this);
     if (!window->LoadOptionsText()) {
         delete window;
@@ -492,7 +495,7 @@ void MainWindow::mnuOptionsOptions_Click() {
                        MessageIcon::Exclamation});
         return;
     }
-    options_ = window;
+    optionsEditor_ = window;
     window->show();
 }
 
@@ -508,31 +511,27 @@ void MainWindow::OptionsSaved() {
     }
 }
 
-void MainWindow::mnuOrbsEdit_Click() {
+void MainWindow::EditOrbFile() {
     const std::string orbFile = app_.state().CurrentOrbFile;
-    if (!orbsEdit_.isNull()) {  // its unsaved edits are kept
-        orbsEdit_->raise();
-        orbsEdit_->activateWindow();
+    if (!orbFileEditor_.isNull()) {  // its unsaved edits are kept
+        orbFileEditor_->raise();
+        orbFileEditor_->activateWindow();
         return;
     }
     Messages& messages = app_.services().messages;
-    auto* window = new OrbsEdit(orbFile, messages, this);
+    auto* window = new OrbFileEditor(orbFile, messages, this);
     if (!window->LoadOrbText()) {
         delete window;
         messages.Show({orbFile + " File Not Found", "Warning!", MessageIcon::Exclamation});
         return;
     }
-    orbsEdit_ = window;
+    orbFileEditor_ = window;
     window->show();
-}
-
-void MainWindow::mnuOrbsChange_Click() {
-    SelectNewOrbFile();
 }
 
 void MainWindow::SelectNewOrbFile() {
     ApplicationState& s = app_.state();
-    SelectFIle chooser(s.ProgramFolder, this);
+    SelectFileDialog chooser(s.ProgramFolder, this);
     chooser.SetPattern("*.ORB");
     chooser.SelectedFile =
         s.CurrentOrbFile.empty() ? JoinPath(s.ProgramFolder, NatalOrbFileName) : s.CurrentOrbFile;
@@ -547,8 +546,8 @@ void MainWindow::ShowHelp(std::string_view helpFileName) {
     help_.ShowHelp(this, app_.state().ProgramFolder, helpFileName, app_.services().messages);
 }
 
-void MainWindow::mnuHelpAbout_Click() {
-    if (about_.isNull()) about_ = new About(this);
+void MainWindow::ShowAbout() {
+    if (about_.isNull()) about_ = new AboutWindow(this);
     about_->show();
     about_->raise();
     about_->activateWindow();
@@ -574,7 +573,7 @@ std::optional<Message> MainWindow::PrintHalfChartPage() {
                          png.toStdString(), image.width(), image.height());
 }
 
-void MainWindow::mnuPrintChartwheel_Click() {
+void MainWindow::PrintChartWheel() {
     Messages& messages = app_.services().messages;
     const Messages::Answer answer =
         messages.AskYesNoCancel({PrintQuestionText, PrintQuestionTitle, MessageIcon::Question}, 3);
@@ -599,7 +598,7 @@ void MainWindow::mnuPrintChartwheel_Click() {
 
 void MainWindow::OpenPrintFileWindow() {
     ApplicationState& s = app_.state();
-    auto* window = new PrntFile(
+    auto* window = new PrintFileWindow(
         {s.ProgramFolder, s.Options, app_.services().messages, app_.services().printer}, this);
     if (!window->Load()) {
         delete window;

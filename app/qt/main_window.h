@@ -15,12 +15,14 @@
 #include <string_view>
 
 #include "app/application.h"
+#include "app/menu_tree.h"
 #include "dataview/qt/data_window.h"
 #include "dialogs/qt/editor_windows.h"
 #include "dialogs/qt/help_window.h"
 #include "dialogs/qt/select_file.h"
 #include "display/qt/aspect_window.h"
 #include "elect/election_time.h"
+#include "reports/report_catalog.h"
 
 class QAction;
 class QStatusBar;
@@ -53,11 +55,11 @@ class MainWindow : public QMainWindow {
     void SetModalRunner(ModalRunner runner) { runModal_ = std::move(runner); }
 
     QAction* action(std::string_view name) const;
-    // True when the item has a handler in this window (items without one are disabled).
+    // True when the item carries a command (items without one are disabled).
     bool HasHandler(std::string_view name) const;
     Application& app() { return app_; }
     WheelView* wheelView() const { return wheel_; }
-    QTimer& timer1() { return Timer1; }
+    QTimer& clockTimer() { return clockTimer_; }
 
     // The operations of the shell.
     void RecastAndRepaint();
@@ -66,33 +68,31 @@ class MainWindow : public QMainWindow {
     // What Esc does here and in the data window: the main window takes the keyboard focus.
     void FocusMainWindow();
 
-    // Menu handlers.
-    void mnuFileExit_Click();
-    void mnuElectionsRunning_Click();
-    void mnuElectionsData_Click();
-    void mnuHelioChart_Click();
-    void mnuDeclinationChart_Click();
-    void mnuCTAmerican_Click();
-    void mnuCTEuropean_Click();
-    void mnuAspects_Click();
-    void mnuOptionsOptions_Click();
-    void mnuOrbsChange_Click();
-    void mnuOrbsEdit_Click();
-    void mnuHelpAbout_Click();
-    void mnuElectFind_Click();
+    // The handlers of the menu commands.
+    void ToggleClockRunning();
+    // The chart data dialog, made afresh each time; with OK the chart is cast again.
+    void EnterChartData();
+    void ToggleHeliocentricChart();
+    void ToggleDeclinationChart();
+    // 0 American, 1 European.
+    void ChooseWheelStyle(int typeChart);
+    void ShowAspects();
+    void EditOptions();
+    void EditOrbFile();
+    void ShowAbout();
+    void OpenElectionFinder();
     ElectionFinderWindow* electionFinder() const { return electionFinder_.get(); }
     // The election data take the moment at the place (the running clock stops), then recast.
     void CastElectedMoment(LocalSeconds moment, const EnteredMoment& place);
     // "&Print": the full page drawn on the printer, or the half page from the window's image.
-    void mnuPrintChartwheel_Click();
+    void PrintChartWheel();
     // The print window on PRNTFILE.XXX, as the data window's print items open it.
     void OpenPrintFileWindow();
-    // The eight house items and the ten time steps share one handler each, chosen by the item.
-    void HouseItem_Click(std::string_view itemName);
-    void UpdateItem_Click(std::string_view itemName);
-    // The four report items share one handler: the report runs into the buffer and the data
-    // window shows it.
-    void ReportItem_Click(std::string_view itemName);
+    void ChooseHouseSystem(char houseSystemCode);
+    // One step of the time, or as many as the option `repeatCount` says.
+    void StepTime(TimeStep step, std::optional<OptionName> repeatCount = std::nullopt);
+    // The report runs into the buffer and the data window shows it.
+    void RunReport(ReportKind kind);
 
     // "&Select new orb file": the file chooser on the program folder's orb files; a chosen file
     // becomes the current orb file and the aspect window is built again from it.
@@ -102,15 +102,16 @@ class MainWindow : public QMainWindow {
     // After the Options window saved and reloaded the options: the title, and the wheel.
     void OptionsSaved();
 
-    void Timer1_Timer();
+    // Every second: the caption clock, and once a minute the running clock's cast.
+    void RunClockTick();
     // The caption: the title prefix and the present date and time.
     void ShowCaption();
     const AspectWindowHost& aspectWindow() const { return aspects_; }
     DataWindow* dataWindow() const { return dataWindow_.Window(); }
     const HelpWindowHost& helpWindow() const { return help_; }
-    Options* optionsWindow() const { return options_.data(); }
-    OrbsEdit* orbsWindow() const { return orbsEdit_.data(); }
-    About* aboutWindow() const { return about_.data(); }
+    OptionsEditor* optionsWindow() const { return optionsEditor_.data(); }
+    OrbFileEditor* orbsWindow() const { return orbFileEditor_.data(); }
+    AboutWindow* aboutWindow() const { return about_.data(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -118,7 +119,8 @@ class MainWindow : public QMainWindow {
 
   private:
     void BuildMenus();
-    std::function<void()> HandlerFor(std::string_view name);
+    // What a menu item does: the handler of its command.
+    void RunMenuCommand(const MenuRow& row);
     // Sets every check mark from the application's choices.
     void ShowChoices();
     // The chart's notes (Chiron without a position, a moment outside the accurate span) in the
@@ -132,16 +134,15 @@ class MainWindow : public QMainWindow {
     Application& app_;
     WheelView* wheel_ = nullptr;
     QStatusBar* statusBar_ = nullptr;  // made on the first note
-    QTimer Timer1;
+    QTimer clockTimer_;
     std::map<std::string, QAction*, std::less<>> actions_;
-    std::map<std::string, bool, std::less<>> handled_;
     ModalRunner runModal_;
     AspectWindowHost aspects_;
     DataWindowHost dataWindow_;
     HelpWindowHost help_;
-    QPointer<Options> options_;
-    QPointer<OrbsEdit> orbsEdit_;
-    QPointer<About> about_;
+    QPointer<OptionsEditor> optionsEditor_;
+    QPointer<OrbFileEditor> orbFileEditor_;
+    QPointer<AboutWindow> about_;
     QFont savedFont_;
     bool ending_ = false;  // the system asked the program to end
     std::unique_ptr<ElectionFinderWindow> electionFinder_;

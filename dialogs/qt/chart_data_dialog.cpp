@@ -41,7 +41,7 @@ class KeyFilter : public QValidator {
 };
 
 struct TextField {
-    QLineEdit* InputD::*edit;
+    QLineEdit* ChartDataDialog::*edit;
     std::string ChartDataTexts::*text;
     const char* name;
     const char* labelName;
@@ -59,7 +59,7 @@ constexpr double QuarterDegree = 15.0 / 60.0;  // the meridian's turn in a sider
 
 }  // namespace
 
-InputD::InputD(const ChartDataContext& context, QWidget* parent)
+ChartDataDialog::ChartDataDialog(const ChartDataContext& context, QWidget* parent)
     : QDialog(parent), context_(context) {
     BusyPointer busy;
     setObjectName("InputD");
@@ -72,7 +72,7 @@ InputD::InputD(const ChartDataContext& context, QWidget* parent)
     ShowNewAngles();
 }
 
-void InputD::BuildControls() {
+void ChartDataDialog::BuildControls() {
     // Built in tab order: the text boxes, the option pairs, the buttons.
     std::vector<QWidget*> tabOrder;
     QLayout* boxes = BuildTextBoxes(tabOrder);
@@ -90,30 +90,30 @@ void InputD::BuildControls() {
     ConnectControls();
 }
 
-QLayout* InputD::BuildTextBoxes(std::vector<QWidget*>& tabOrder) {
+QLayout* ChartDataDialog::BuildTextBoxes(std::vector<QWidget*>& tabOrder) {
     static const TextField fields[] = {
-        {&InputD::txtEvent_, &ChartDataTexts::Event, "txtEvent", "lblEvent", "Event",
+        {&ChartDataDialog::txtEvent_, &ChartDataTexts::Event, "txtEvent", "lblEvent", "Event",
          FieldKeys::Any},
-        {&InputD::txtMonth_, &ChartDataTexts::Month, "txtMonth", "lblMonth", "Birth Month",
+        {&ChartDataDialog::txtMonth_, &ChartDataTexts::Month, "txtMonth", "lblMonth", "Birth Month",
          FieldKeys::Digits},
-        {&InputD::txtDay_, &ChartDataTexts::Day, "txtDay", "lblDay", "Birth Day",
+        {&ChartDataDialog::txtDay_, &ChartDataTexts::Day, "txtDay", "lblDay", "Birth Day",
          FieldKeys::Digits},
-        {&InputD::txtYear_, &ChartDataTexts::Year, "txtYear", "lblYear", "Birth Year",
+        {&ChartDataDialog::txtYear_, &ChartDataTexts::Year, "txtYear", "lblYear", "Birth Year",
          FieldKeys::Digits},
-        {&InputD::txtBirthHour_, &ChartDataTexts::Hour, "txtBirthHour", "lblBirthHour",
+        {&ChartDataDialog::txtBirthHour_, &ChartDataTexts::Hour, "txtBirthHour", "lblBirthHour",
          "Birth Hour", FieldKeys::Digits},
-        {&InputD::txtBirthMinute_, &ChartDataTexts::Minute, "txtBirthMinute", "lblBirthMinute",
-         "Birth Minute", FieldKeys::Digits},
-        {&InputD::txtTZ_, &ChartDataTexts::Zone, "txtTZ", "lblBirthTZ", "Time Zone . . .",
+        {&ChartDataDialog::txtBirthMinute_, &ChartDataTexts::Minute, "txtBirthMinute",
+         "lblBirthMinute", "Birth Minute", FieldKeys::Digits},
+        {&ChartDataDialog::txtTZ_, &ChartDataTexts::Zone, "txtTZ", "lblBirthTZ", "Time Zone . . .",
          FieldKeys::Zone},
-        {&InputD::txtLongDeg_, &ChartDataTexts::LongDeg, "txtLongDeg", "lblLongDeg", "Long Degrees",
-         FieldKeys::Digits},
-        {&InputD::txtLongMin_, &ChartDataTexts::LongMin, "txtLongMin", "lblLongMin", "Long Minutes",
-         FieldKeys::Digits},
-        {&InputD::txtLatDeg_, &ChartDataTexts::LatDeg, "txtLatDeg", "lblLatDeg", "Lat Degrees",
-         FieldKeys::Digits},
-        {&InputD::txtLatMin_, &ChartDataTexts::LatMin, "txtLatMin", "lblLatMin", "Lat Minutes",
-         FieldKeys::Digits},
+        {&ChartDataDialog::txtLongDeg_, &ChartDataTexts::LongDeg, "txtLongDeg", "lblLongDeg",
+         "Long Degrees", FieldKeys::Digits},
+        {&ChartDataDialog::txtLongMin_, &ChartDataTexts::LongMin, "txtLongMin", "lblLongMin",
+         "Long Minutes", FieldKeys::Digits},
+        {&ChartDataDialog::txtLatDeg_, &ChartDataTexts::LatDeg, "txtLatDeg", "lblLatDeg",
+         "Lat Degrees", FieldKeys::Digits},
+        {&ChartDataDialog::txtLatMin_, &ChartDataTexts::LatMin, "txtLatMin", "lblLatMin",
+         "Lat Minutes", FieldKeys::Digits},
     };
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
@@ -135,7 +135,7 @@ QLayout* InputD::BuildTextBoxes(std::vector<QWidget*>& tabOrder) {
         grid->addWidget(edit, row, 1);
         tabOrder.push_back(edit);
         ++row;
-        if (f.edit == &InputD::txtTZ_) {
+        if (f.edit == &ChartDataDialog::txtTZ_) {
             // Where the zone came from, and the choice when the clock time is ambiguous.
             zoneSourceLabel_ = new QLabel(this);
             zoneSourceLabel_->setObjectName("lblZoneSource");
@@ -154,7 +154,7 @@ QLayout* InputD::BuildTextBoxes(std::vector<QWidget*>& tabOrder) {
     return grid;
 }
 
-QLayout* InputD::BuildOptionFrames(std::vector<QWidget*>& tabOrder) {
+QLayout* ChartDataDialog::BuildOptionFrames(std::vector<QWidget*>& tabOrder) {
     auto pair = [&](const char* title, QRadioButton*& first, const char* firstName,
                     const char* firstCaption, QRadioButton*& second, const char* secondName,
                     const char* secondCaption) {
@@ -177,7 +177,7 @@ QLayout* InputD::BuildOptionFrames(std::vector<QWidget*>& tabOrder) {
     return frames;
 }
 
-QLayout* InputD::BuildButtons(std::vector<QWidget*>& tabOrder) {
+QLayout* ChartDataDialog::BuildButtons(std::vector<QWidget*>& tabOrder) {
     auto button = [&](QPushButton*& b, const char* name, const char* caption) {
         b = new QPushButton(caption, this);
         b->setObjectName(name);
@@ -188,15 +188,15 @@ QLayout* InputD::BuildButtons(std::vector<QWidget*>& tabOrder) {
     auto* buttons = new QGridLayout;
     buttons->addWidget(button(cmdOK_, "cmdOK", "OK"), 0, 0);
     buttons->addWidget(button(cmdCancel_, "cmdCancel", "Cancel"), 0, 1);
-    buttons->addWidget(button(Command4_, "Command4", "New Angles"), 1, 0, 1, 2);
-    buttons->addWidget(button(Command2_, "Command2", "+"), 2, 0);
-    buttons->addWidget(button(Command3_, "Command3", "-"), 2, 1);
+    buttons->addWidget(button(newAnglesButton_, "Command4", "New Angles"), 1, 0, 1, 2);
+    buttons->addWidget(button(midheavenForwardButton_, "Command2", "+"), 2, 0);
+    buttons->addWidget(button(midheavenBackButton_, "Command3", "-"), 2, 1);
     buttons->addWidget(button(cmdPlace_, "cmdPlace", "Place\u2026"), 3, 0, 1, 2);
     cmdOK_->setDefault(true);
     return buttons;
 }
 
-QLayout* InputD::BuildAngleLabels() {
+QLayout* ChartDataDialog::BuildAngleLabels() {
     auto label = [&](const char* name, const QString& text) {
         auto* l = new QLabel(text, this);
         l->setObjectName(name);
@@ -208,37 +208,37 @@ QLayout* InputD::BuildAngleLabels() {
     auto* angles = new QGridLayout;
     angles->setSpacing(8);
     angles->addWidget(label("Label2", "Asc"), 0, 0);
-    angles->addWidget(Label3_ = label("Label3", ""), 0, 1);
+    angles->addWidget(ascendantText_ = label("Label3", ""), 0, 1);
     angles->addWidget(label("Label1", "MC"), 1, 0);
-    angles->addWidget(Label5_ = label("Label5", ""), 1, 1);
-    angles->addWidget(Label4_ = label("Label4", ""), 2, 0, 1, 2);
+    angles->addWidget(midheavenText_ = label("Label5", ""), 1, 1);
+    angles->addWidget(localTimeText_ = label("Label4", ""), 2, 0, 1, 2);
     return angles;
 }
 
-void InputD::ConnectControls() {
-    connect(txtBirthHour_, &QLineEdit::textChanged, this, &InputD::txtBirthHour_Change);
-    connect(optEast_, &QRadioButton::clicked, this, &InputD::optEast_Click);
-    connect(optWest_, &QRadioButton::clicked, this, &InputD::optWest_Click);
-    connect(cmdOK_, &QPushButton::clicked, this, &InputD::cmdOK_Click);
-    connect(cmdCancel_, &QPushButton::clicked, this, &InputD::cmdCancel_Click);
-    connect(Command4_, &QPushButton::clicked, this, &InputD::Command4_Click);
-    connect(Command2_, &QPushButton::clicked, this, [this] { StepMidheaven(+1); });
-    connect(Command3_, &QPushButton::clicked, this, [this] { StepMidheaven(-1); });
-    connect(cmdPlace_, &QPushButton::clicked, this, &InputD::cmdPlace_Click);
+void ChartDataDialog::ConnectControls() {
+    connect(txtBirthHour_, &QLineEdit::textChanged, this, &ChartDataDialog::ReviseBirthHour);
+    connect(optEast_, &QRadioButton::clicked, this, [this] { SignZoneForSide(false); });
+    connect(optWest_, &QRadioButton::clicked, this, [this] { SignZoneForSide(true); });
+    connect(cmdOK_, &QPushButton::clicked, this, &ChartDataDialog::AcceptChartData);
+    connect(cmdCancel_, &QPushButton::clicked, this, &ChartDataDialog::CancelChartData);
+    connect(newAnglesButton_, &QPushButton::clicked, this, &ChartDataDialog::CastNewAngles);
+    connect(midheavenForwardButton_, &QPushButton::clicked, this, [this] { StepMidheaven(+1); });
+    connect(midheavenBackButton_, &QPushButton::clicked, this, [this] { StepMidheaven(-1); });
+    connect(cmdPlace_, &QPushButton::clicked, this, &ChartDataDialog::SearchPlace);
     cmdPlace_->setEnabled(context_.atlas != nullptr);
     // The zone follows the date and time while a zone name is known; typing a zone ends that.
     for (QLineEdit* edit :
          {txtMonth_, txtDay_, txtYear_, txtBirthHour_, txtBirthMinute_, txtLongDeg_, txtLongMin_}) {
-        connect(edit, &QLineEdit::textChanged, this, &InputD::UpdateZoneFromName);
+        connect(edit, &QLineEdit::textChanged, this, &ChartDataDialog::UpdateZoneFromName);
     }
     for (QRadioButton* button : {optAM_, optPM_, optEast_, optWest_}) {
-        connect(button, &QRadioButton::toggled, this, &InputD::UpdateZoneFromName);
+        connect(button, &QRadioButton::toggled, this, &ChartDataDialog::UpdateZoneFromName);
     }
-    connect(txtTZ_, &QLineEdit::textEdited, this, &InputD::ShowZoneTyped);
-    connect(zoneChoiceBox_, &QComboBox::activated, this, &InputD::ChooseZone);
+    connect(txtTZ_, &QLineEdit::textEdited, this, &ChartDataDialog::ShowZoneTyped);
+    connect(zoneChoiceBox_, &QComboBox::activated, this, &ChartDataDialog::ChooseZone);
 }
 
-void InputD::FillFromEnteredMoment() {
+void ChartDataDialog::FillFromEnteredMoment() {
     const ChartDataTexts t = TextsOfEnteredMoment(context_.entered);
     for (const auto& [edit, text] : textBoxes_) edit->setText(ToQString(t.*text));
     (t.Pm ? optPM_ : optAM_)->setChecked(true);
@@ -252,14 +252,14 @@ void InputD::FillFromEnteredMoment() {
     }
 }
 
-void InputD::ShowZoneTyped() {
+void ChartDataDialog::ShowZoneTyped() {
     zoneName_.clear();
     zoneReading_ = {};
     zoneChoiceBox_->hide();
     zoneSourceLabel_->setText("Time zone: entered");
 }
 
-void InputD::UpdateZoneFromName() {
+void ChartDataDialog::UpdateZoneFromName() {
     if (zoneName_.empty() || context_.zones == nullptr) return;
     const ChartDataTexts texts = Texts();
     const auto clock = ClockTimeOfTexts(texts);
@@ -282,7 +282,7 @@ void InputD::UpdateZoneFromName() {
     ChooseZone(0);
 }
 
-void InputD::ChooseZone(int index) {
+void ChartDataDialog::ChooseZone(int index) {
     if (index < 0 || index >= static_cast<int>(zoneReading_.choices.size())) return;
     const ZoneChoice& choice = zoneReading_.choices[static_cast<std::size_t>(index)];
     zoneChoiceBox_->setCurrentIndex(index);
@@ -291,7 +291,7 @@ void InputD::ChooseZone(int index) {
     zoneSourceLabel_->setText(ToQString(note + choice.label));
 }
 
-void InputD::cmdPlace_Click() {
+void ChartDataDialog::SearchPlace() {
     if (context_.atlas == nullptr) return;
     PlaceSearchDialog search(*context_.atlas, this);
     if (search.exec() != QDialog::Accepted || !search.ChosenPlace()) return;
@@ -313,7 +313,7 @@ void InputD::cmdPlace_Click() {
     UpdateZoneFromName();
 }
 
-ChartDataTexts InputD::Texts() const {
+ChartDataTexts ChartDataDialog::Texts() const {
     ChartDataTexts t;
     for (const auto& [edit, text] : textBoxes_) t.*text = edit->text().toStdString();
     t.Pm = optPM_->isChecked();
@@ -322,7 +322,7 @@ ChartDataTexts InputD::Texts() const {
     return t;
 }
 
-bool InputD::StoreChartData() {
+bool ChartDataDialog::StoreChartData() {
     const MessageList messages =
         talvorin::StoreChartData(Texts(), context_.choices.HouseSystemCode, context_.entered);
     for (const Message& m : messages) context_.messages.Show(m);
@@ -330,25 +330,25 @@ bool InputD::StoreChartData() {
     return messages.empty();
 }
 
-void InputD::ShowNewAngles() {
+void ChartDataDialog::ShowNewAngles() {
     const ChartState& chart = context_.chart;
     targetMidheaven_ = chart.ZodiacLongitude[Midheaven];
     targetAscendant_ = chart.ZodiacLongitude[Ascendant];
     zodiacShift_ = Norm360(targetMidheaven_ - chart.MidheavenLongitude);
     searchUtFraction_ = chart.UtFraction;
-    Label3_->setText(ToQString(AngleText(targetAscendant_)));
-    Label5_->setText(ToQString(AngleText(targetMidheaven_)));
+    ascendantText_->setText(ToQString(AngleText(targetAscendant_)));
+    midheavenText_->setText(ToQString(AngleText(targetMidheaven_)));
     ShowLocalTime();
 }
 
-void InputD::ShowLocalTime() {
+void ChartDataDialog::ShowLocalTime() {
     const RegionalSettings& regional = context_.casting.regional;
-    Label4_->setText(ToQString(LocalTimeText(
+    localTimeText_->setText(ToQString(LocalTimeText(
         searchUtFraction_, context_.chart.Moment.Zone,
         [&regional](const LocalClockTime& t) { return MediumTimeText(t, regional); })));
 }
 
-void InputD::StepMidheaven(int stepDirection) {
+void ChartDataDialog::StepMidheaven(int stepDirection) {
     const ChartState& chart = context_.chart;
     targetMidheaven_ = Norm360(targetMidheaven_ + stepDirection * QuarterDegree);
     // The search runs on the tropical Midheaven; a sidereal zodiac only shifts what is shown.
@@ -356,8 +356,8 @@ void InputD::StepMidheaven(int stepDirection) {
     targetAscendant_ = Norm360(AscendantOfMidheaven(tropicalTarget, chart.ObliquityRad,
                                                     chart.CenturiesT, chart.LatitudeRad) +
                                zodiacShift_);
-    Label5_->setText(ToQString(AngleText(targetMidheaven_)));
-    Label3_->setText(ToQString(AngleText(targetAscendant_)));
+    midheavenText_->setText(ToQString(AngleText(targetMidheaven_)));
+    ascendantText_->setText(ToQString(AngleText(targetAscendant_)));
     searchUtFraction_ =
         FindMidheavenTime(stepDirection, tropicalTarget, chart.CenturiesT, searchUtFraction_,
                           SignedDmToDecimal(chart.Moment.LongitudeDM))
@@ -365,7 +365,7 @@ void InputD::StepMidheaven(int stepDirection) {
     ShowLocalTime();
 }
 
-void InputD::txtBirthHour_Change() {
+void ChartDataDialog::ReviseBirthHour() {
     const HourFieldRevision revision = ReviseHourText(txtBirthHour_->text().toStdString());
     switch (revision.kind) {
         case HourFieldRevision::Kind::Keep:
@@ -384,17 +384,12 @@ void InputD::txtBirthHour_Change() {
     }
 }
 
-void InputD::optEast_Click() {
+void ChartDataDialog::SignZoneForSide(bool west) {
     if (!zoneName_.empty()) return;  // the zone follows its time zone, not the button
-    txtTZ_->setText(ToQString(ZoneTextFor(txtTZ_->text().toStdString(), false)));
+    txtTZ_->setText(ToQString(ZoneTextFor(txtTZ_->text().toStdString(), west)));
 }
 
-void InputD::optWest_Click() {
-    if (!zoneName_.empty()) return;
-    txtTZ_->setText(ToQString(ZoneTextFor(txtTZ_->text().toStdString(), true)));
-}
-
-void InputD::cmdOK_Click() {
+void ChartDataDialog::AcceptChartData() {
     // After the messages the typed values stay for the user to correct, starting with the first
     // box that failed.
     if (!StoreChartData()) {
@@ -405,7 +400,7 @@ void InputD::cmdOK_Click() {
     accept();
 }
 
-void InputD::FocusFirstFailedBox() {
+void ChartDataDialog::FocusFirstFailedBox() {
     const auto field = FirstFailedField(Texts(), context_.choices.HouseSystemCode);
     for (const auto& [edit, text] : textBoxes_) {
         if (text != field) continue;
@@ -415,12 +410,12 @@ void InputD::FocusFirstFailedBox() {
     }
 }
 
-void InputD::cmdCancel_Click() {
+void ChartDataDialog::CancelChartData() {
     dataDialogResult_ = 0;
     reject();
 }
 
-void InputD::Command4_Click() {
+void ChartDataDialog::CastNewAngles() {
     if (!StoreChartData()) {
         FocusFirstFailedBox();
         return;
@@ -431,7 +426,7 @@ void InputD::Command4_Click() {
     ShowNewAngles();
 }
 
-bool InputD::eventFilter(QObject* watched, QEvent* event) {
+bool ChartDataDialog::eventFilter(QObject* watched, QEvent* event) {
     // A box that gets the focus selects its whole text, also when a click put the focus there
     // (the click would place the cursor after the selection; queue the selection behind it).
     // The window coming back to the front gives the focus back to the box that had it: no
@@ -450,7 +445,7 @@ bool InputD::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void InputD::paintEvent(QPaintEvent* event) {
+void ChartDataDialog::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     // Each label sits in a sunken frame: grey along its left and top, white along its right and
     // bottom, one line per pixel out to 15 twips.

@@ -36,11 +36,11 @@ struct ChartDataContext {
     const Atlas* atlas = nullptr;      // the "Place..." search; none: the button is disabled
 };
 
-class InputD : public QDialog {
+class ChartDataDialog : public QDialog {
     Q_OBJECT
 
   public:
-    explicit InputD(const ChartDataContext& context, QWidget* parent = nullptr);
+    explicit ChartDataDialog(const ChartDataContext& context, QWidget* parent = nullptr);
 
     // 1 when the dialog ended with OK, 0 otherwise (Cancel or the close box).
     int DataDialogResult() const { return dataDialogResult_; }
@@ -70,14 +70,18 @@ class InputD : public QDialog {
     void UpdateZoneFromName();
     void ChooseZone(int index);
     void ShowZoneTyped();
-    void cmdPlace_Click();
+    // "Place...": the chosen place fills the longitude and latitude, and its time zone the zone.
+    void SearchPlace();
 
-    void txtBirthHour_Change();
-    void optEast_Click();
-    void optWest_Click();
-    void cmdOK_Click();
-    void cmdCancel_Click();
-    void Command4_Click();
+    // The hour box after each change: a message, or the hour corrected (0 reads 12; past 12 is
+    // P.M.).
+    void ReviseBirthHour();
+    // A click on "E" or "W" gives a typed zone the sign of that side of Greenwich.
+    void SignZoneForSide(bool west);
+    void AcceptChartData();
+    void CancelChartData();
+    // "New Angles": stores the data, casts the chart and shows its angles.
+    void CastNewAngles();
 
     ChartDataContext context_;
     int dataDialogResult_ = 0;
@@ -90,12 +94,15 @@ class InputD : public QDialog {
     QLineEdit *txtEvent_, *txtMonth_, *txtDay_, *txtYear_, *txtBirthHour_, *txtBirthMinute_;
     QLineEdit *txtTZ_, *txtLongDeg_, *txtLongMin_, *txtLatDeg_, *txtLatMin_;
     QRadioButton *optAM_, *optPM_, *optEast_, *optWest_, *optNorth_, *optSouth_;
-    QPushButton *cmdOK_, *cmdCancel_, *Command4_, *Command2_, *Command3_, *cmdPlace_;
+    QPushButton *cmdOK_, *cmdCancel_, *cmdPlace_;
+    QPushButton* newAnglesButton_;
+    QPushButton *midheavenForwardButton_, *midheavenBackButton_;  // "+" and "-"
     QLabel* zoneSourceLabel_;
     QComboBox* zoneChoiceBox_;
     std::string zoneName_;  // the IANA zone the zone box follows; empty when it was typed
     ZoneReading zoneReading_;
-    QLabel *Label3_, *Label4_, *Label5_;
+    QLabel *ascendantText_, *midheavenText_;
+    QLabel* localTimeText_;  // the clock time that brings the Midheaven there
     // Each text box with the field of the texts it holds.
     std::vector<std::pair<QLineEdit*, std::string ChartDataTexts::*>> textBoxes_;
     std::vector<QLabel*> sunkenLabels_;

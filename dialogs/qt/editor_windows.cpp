@@ -75,8 +75,8 @@ bool FileTextEditor::LoadFile(const std::string& path) {
     return true;
 }
 
-Options::Options(std::string programFolder, ProgramOptions& options, Messages& messages,
-                 std::function<void()> saved, QWidget* parent)
+OptionsEditor::OptionsEditor(std::string programFolder, ProgramOptions& options, Messages& messages,
+                             std::function<void()> saved, QWidget* parent)
     : FileTextEditor(messages, parent),
       programFolder_(std::move(programFolder)),
       options_(options),
@@ -86,40 +86,40 @@ Options::Options(std::string programFolder, ProgramOptions& options, Messages& m
     setWindowTitle(QString("Edit: ") + OptionsFileName);
     cmdRestoreDefault_->setObjectName("cmdRestoreDefault");
     AddButtons({cmdRestoreDefault_, btnQuit(), btnSave()});
-    connect(btnSave(), &QPushButton::clicked, this, &Options::btnSave_Click);
-    connect(cmdRestoreDefault_, &QPushButton::clicked, this, &Options::cmdRestoreDefault_Click);
+    connect(btnSave(), &QPushButton::clicked, this, &OptionsEditor::SaveOptions);
+    connect(cmdRestoreDefault_, &QPushButton::clicked, this, &OptionsEditor::RestoreDefaults);
 }
 
-bool Options::LoadOptionsText() {
+bool OptionsEditor::LoadOptionsText() {
     return LoadFile(JoinPath(programFolder_, OptionsFileName));
 }
 
-void Options::btnSave_Click() {
+void OptionsEditor::SaveOptions() {
     const std::string error = SaveOptionsText(programFolder_, EditorText(), options_);
     if (!error.empty()) messages_.Show(SaveFailed(error));
     // The file may have been written even when reading it back failed: the table is what it holds.
     if (saved_) saved_();
 }
 
-void Options::cmdRestoreDefault_Click() {
+void OptionsEditor::RestoreDefaults() {
     if (!RestoreDefaultOptions(programFolder_).empty() || !LoadOptionsText()) {
         messages_.Show(RestoreFailed);
     }
 }
 
-OrbsEdit::OrbsEdit(std::string orbFile, Messages& messages, QWidget* parent)
+OrbFileEditor::OrbFileEditor(std::string orbFile, Messages& messages, QWidget* parent)
     : FileTextEditor(messages, parent), orbFile_(std::move(orbFile)) {
     setObjectName("OrbsEdit");
     setWindowTitle(QString::fromStdString("Edit: " + orbFile_));
     AddButtons({btnQuit(), btnSave()});
-    connect(btnSave(), &QPushButton::clicked, this, &OrbsEdit::btnSave_Click);
+    connect(btnSave(), &QPushButton::clicked, this, &OrbFileEditor::SaveOrbs);
 }
 
-bool OrbsEdit::LoadOrbText() {
+bool OrbFileEditor::LoadOrbText() {
     return LoadFile(orbFile_);
 }
 
-void OrbsEdit::btnSave_Click() {
+void OrbFileEditor::SaveOrbs() {
     const std::string error = SaveOrbText(orbFile_, EditorText());
     if (!error.empty()) messages_.Show(SaveFailed(error));
 }

@@ -1,6 +1,6 @@
-// The two text editors of the program files: Options edits OPTIONS.OPT (Save reloads the table
-// and tells the main window), OrbsEdit edits the current orb file. Both are modeless and hold the
-// text only while they are open.
+// The two text editors of the program files: OptionsEditor edits OPTIONS.OPT (Save reloads the
+// table and tells the main window), OrbFileEditor edits the current orb file. Both are modeless and
+// hold the text only while they are open.
 #pragma once
 
 #include <QByteArray>
@@ -49,21 +49,22 @@ class FileTextEditor : public QWidget {
     bool latin1_ = false;  // the file was not valid UTF-8: its bytes are shown one per character
 };
 
-class Options : public FileTextEditor {
+class OptionsEditor : public FileTextEditor {
     Q_OBJECT
 
   public:
     // `saved` runs after a Save has reloaded `options` (the title and the wheel follow it).
-    Options(std::string programFolder, ProgramOptions& options, Messages& messages,
-            std::function<void()> saved, QWidget* parent = nullptr);
+    OptionsEditor(std::string programFolder, ProgramOptions& options, Messages& messages,
+                  std::function<void()> saved, QWidget* parent = nullptr);
 
     QPushButton* cmdRestoreDefault() const { return cmdRestoreDefault_; }
 
     // Reads OPTIONS.OPT into the text box; false when it cannot be read.
     bool LoadOptionsText();
 
-    void btnSave_Click();
-    void cmdRestoreDefault_Click();
+    void SaveOptions();
+    // "Restore Default Settings": OPTIONS.OPT from the master copy, shown again.
+    void RestoreDefaults();
 
   private:
     std::string programFolder_;
@@ -72,16 +73,16 @@ class Options : public FileTextEditor {
     QPushButton* cmdRestoreDefault_;
 };
 
-class OrbsEdit : public FileTextEditor {
+class OrbFileEditor : public FileTextEditor {
     Q_OBJECT
 
   public:
-    OrbsEdit(std::string orbFile, Messages& messages, QWidget* parent = nullptr);
+    OrbFileEditor(std::string orbFile, Messages& messages, QWidget* parent = nullptr);
 
     // Reads the orb file into the text box; false when it cannot be read.
     bool LoadOrbText();
 
-    void btnSave_Click();
+    void SaveOrbs();
 
   private:
     std::string orbFile_;

@@ -38,41 +38,43 @@ constexpr int LabelsTopPixels = 90;
 
 }  // namespace
 
-HelpX::HelpX(const std::string& helpFileName, const std::string& text, QWidget* parent)
-    : QWidget(parent, Qt::Window), text1_(new QPlainTextEdit), command1_(new QPushButton("Quit")) {
+HelpWindow::HelpWindow(const std::string& helpFileName, const std::string& text, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      helpText_(new QPlainTextEdit),
+      quitButton_(new QPushButton("Quit")) {
     setObjectName("HelpX");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromStdString(helpFileName));
-    text1_->setObjectName("Text1");
-    command1_->setObjectName("Command1");
+    helpText_->setObjectName("Text1");
+    quitButton_->setObjectName("Command1");
     QFont font("Courier New");
     font.setStyleHint(QFont::TypeWriter);
     font.setPointSize(10);
-    text1_->setFont(font);
-    text1_->setReadOnly(true);
-    text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    helpText_->setFont(font);
+    helpText_->setReadOnly(true);
+    helpText_->setLineWrapMode(QPlainTextEdit::NoWrap);
     QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     shown.replace("\r\n", "\n");
-    text1_->setPlainText(shown);
+    helpText_->setPlainText(shown);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(text1_);
+    layout->addWidget(helpText_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(command1_);
+    buttons->addWidget(quitButton_);
     layout->addLayout(buttons);
-    connect(command1_, &QPushButton::clicked, this, &QWidget::close);
+    connect(quitButton_, &QPushButton::clicked, this, &QWidget::close);
     resize(700, 560);
 }
 
-HelpX* HelpWindowHost::ShowHelp(QWidget* parent, const std::string& programFolder,
-                                std::string_view helpFileName, Messages& messages) {
+HelpWindow* HelpWindowHost::ShowHelp(QWidget* parent, const std::string& programFolder,
+                                     std::string_view helpFileName, Messages& messages) {
     Close();
     HelpText help = ReadHelpText(programFolder, helpFileName);
     if (help.notFound) {
         messages.Show(*help.notFound);
         return nullptr;
     }
-    window_ = new HelpX(std::string(helpFileName), help.text, parent);
+    window_ = new HelpWindow(std::string(helpFileName), help.text, parent);
     window_->show();
     return window_.data();
 }
@@ -82,7 +84,7 @@ void HelpWindowHost::Close() {
     window_.clear();
 }
 
-About::About(QWidget* parent) : QWidget(parent, Qt::Window) {
+AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("About");
     setWindowTitle("About");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -98,7 +100,7 @@ About::About(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(460, 300);
 }
 
-void About::paintEvent(QPaintEvent* event) {
+void AboutWindow::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter painter(this);
     QFont font = this->font();
@@ -118,7 +120,7 @@ void About::paintEvent(QPaintEvent* event) {
     painter.drawText(at(ShadowCopies), AboutTitle);
 }
 
-void About::mousePressEvent(QMouseEvent* event) {
+void AboutWindow::mousePressEvent(QMouseEvent* event) {
     event->accept();
     close();
 }

@@ -1,4 +1,4 @@
-// The help window HelpX (one help text of the program folder, opened anew for every request) and
+// The help window (one help text of the program folder, opened anew for every request) and
 // the About window (the program's name drawn with a shadow, its version and our notices; a click
 // anywhere closes it). Both are modeless.
 #pragma once
@@ -15,18 +15,18 @@ class QPushButton;
 
 namespace talvorin {
 
-class HelpX : public QWidget {
+class HelpWindow : public QWidget {
     Q_OBJECT
 
   public:
-    HelpX(const std::string& helpFileName, const std::string& text, QWidget* parent = nullptr);
+    HelpWindow(const std::string& helpFileName, const std::string& text, QWidget* parent = nullptr);
 
-    QPlainTextEdit* Text1() const { return text1_; }
-    QPushButton* Command1() const { return command1_; }
+    QPlainTextEdit* helpText() const { return helpText_; }
+    QPushButton* quitButton() const { return quitButton_; }
 
   private:
-    QPlainTextEdit* text1_;
-    QPushButton* command1_;
+    QPlainTextEdit* helpText_;
+    QPushButton* quitButton_;
 };
 
 // Keeps at most one help window open.
@@ -34,20 +34,20 @@ class HelpWindowHost {
   public:
     // Closes the open help window and opens `helpFileName` of the program folder in a new one;
     // a file that cannot be read shows its message and no window. Returns the window or nullptr.
-    HelpX* ShowHelp(QWidget* parent, const std::string& programFolder,
-                    std::string_view helpFileName, Messages& messages);
+    HelpWindow* ShowHelp(QWidget* parent, const std::string& programFolder,
+                         std::string_view helpFileName, Messages& messages);
     void Close();
-    HelpX* Window() const { return window_.data(); }
+    HelpWindow* Window() const { return window_.data(); }
 
   private:
-    QPointer<HelpX> window_;
+    QPointer<HelpWindow> window_;
 };
 
-class About : public QWidget {
+class AboutWindow : public QWidget {
     Q_OBJECT
 
   public:
-    explicit About(QWidget* parent = nullptr);
+    explicit AboutWindow(QWidget* parent = nullptr);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -20,7 +20,7 @@ std::string InstalledPrintTextFace() {
     return QFontDatabase::systemFont(QFontDatabase::FixedFont).family().toStdString();
 }
 
-PrntFile::PrntFile(const PrintFileContext& context, QWidget* parent)
+PrintFileWindow::PrintFileWindow(const PrintFileContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window), context_(context) {
     setObjectName("PrntFile");
     setWindowTitle(PrintWindowCaption);
@@ -44,11 +44,11 @@ PrntFile::PrntFile(const PrintFileContext& context, QWidget* parent)
     layout->addWidget(txtContent_);
     layout->addLayout(buttons);
     resize(700, 500);
-    connect(btnPrint_, &QPushButton::clicked, this, &PrntFile::btnPrint_Click);
+    connect(btnPrint_, &QPushButton::clicked, this, &PrintFileWindow::SaveAndPrint);
     connect(btnCancel_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-bool PrntFile::Load() {
+bool PrintFileWindow::Load() {
     std::string error;
     const std::optional<PrintFileContent> content =
         LoadPrintFile(context_.programFolder, context_.options, error);
@@ -61,7 +61,7 @@ bool PrntFile::Load() {
     return true;
 }
 
-void PrntFile::btnPrint_Click() {
+void PrintFileWindow::SaveAndPrint() {
     std::optional<Message> outcome;
     {
         BusyPointer busy;

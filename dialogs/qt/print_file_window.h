@@ -24,17 +24,17 @@ struct PrintFileContext {
 // "Courier New" where it is installed, else the system's fixed-pitch face.
 std::string InstalledPrintTextFace();
 
-class PrntFile : public QWidget {
+class PrintFileWindow : public QWidget {
     Q_OBJECT
 
   public:
-    explicit PrntFile(const PrintFileContext& context, QWidget* parent = nullptr);
+    explicit PrintFileWindow(const PrintFileContext& context, QWidget* parent = nullptr);
 
     // Reads PRNTFILE.XXX into the text box; false (and the message shown) when it cannot.
     bool Load();
     // Writes the edited text back to PRNTFILE.XXX and prints it; the window closes unless the
     // file could not be written (the edits then stay).
-    void btnPrint_Click();
+    void SaveAndPrint();
 
     QPlainTextEdit* txtContent() const { return txtContent_; }
     QPushButton* btnPrint() const { return btnPrint_; }

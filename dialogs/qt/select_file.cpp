@@ -25,7 +25,7 @@ QString Q(const std::string& text) {
 
 }  // namespace
 
-SelectFIle::SelectFIle(const std::string& startFolder, QWidget* parent)
+SelectFileDialog::SelectFileDialog(const std::string& startFolder, QWidget* parent)
     : QDialog(parent),
       drvList_(new QComboBox),
       folderPath_(new QLabel),
@@ -58,10 +58,10 @@ SelectFIle::SelectFIle(const std::string& startFolder, QWidget* parent)
     grid->addLayout(buttons, 4, 0, 1, 2);
     cmdSelect_->setDefault(true);
 
-    connect(cmdSelect_, &QPushButton::clicked, this, &SelectFIle::cmdSelect_Click);
-    connect(cmdCancel_, &QPushButton::clicked, this, &SelectFIle::cmdCancel_Click);
-    connect(filList_, &QListWidget::itemDoubleClicked, this, [this] { cmdSelect_Click(); });
-    connect(dirList_, &QListWidget::itemActivated, this, &SelectFIle::dirList_Activated);
+    connect(cmdSelect_, &QPushButton::clicked, this, &SelectFileDialog::SelectChosenFile);
+    connect(cmdCancel_, &QPushButton::clicked, this, &SelectFileDialog::reject);
+    connect(filList_, &QListWidget::itemDoubleClicked, this, [this] { SelectChosenFile(); });
+    connect(dirList_, &QListWidget::itemActivated, this, &SelectFileDialog::OpenFolderEntry);
     // A change of drive shows that drive's folder: the root, the only one.
     connect(drvList_, &QComboBox::activated, this,
             [this](int index) { SetFolder(drvList_->itemText(index).toStdString()); });
@@ -69,12 +69,12 @@ SelectFIle::SelectFIle(const std::string& startFolder, QWidget* parent)
     resize(520, 360);
 }
 
-void SelectFIle::SetPattern(const std::string& pattern) {
+void SelectFileDialog::SetPattern(const std::string& pattern) {
     pattern_ = pattern;
     FillFileList();
 }
 
-void SelectFIle::SetFolder(const std::string& folder) {
+void SelectFileDialog::SetFolder(const std::string& folder) {
     QDir dir(Q(folder));
     if (!dir.exists()) dir = QDir(RootDrive);
     folder_ = QDir::cleanPath(dir.absolutePath()).toStdString();
@@ -83,7 +83,7 @@ void SelectFIle::SetFolder(const std::string& folder) {
     FillFileList();
 }
 
-void SelectFIle::FillFolderList() {
+void SelectFileDialog::FillFolderList() {
     dirList_->clear();
     const QDir dir(Q(folder_));
     if (!dir.isRoot()) dirList_->addItem(ParentEntry);
@@ -92,7 +92,7 @@ void SelectFIle::FillFolderList() {
     }
 }
 
-void SelectFIle::FillFileList() {
+void SelectFileDialog::FillFileList() {
     filList_->clear();
     std::vector<std::string> names;
     for (const QString& name : QDir(Q(folder_)).entryList(QDir::Files | QDir::Hidden)) {
@@ -103,7 +103,7 @@ void SelectFIle::FillFileList() {
     }
 }
 
-void SelectFIle::PreselectFile(const std::string& currentFile) {
+void SelectFileDialog::PreselectFile(const std::string& currentFile) {
     std::vector<std::string> entries;
     for (int i = 0; i < filList_->count(); ++i)
         entries.push_back(filList_->item(i)->text().toStdString());
@@ -111,14 +111,14 @@ void SelectFIle::PreselectFile(const std::string& currentFile) {
     if (chosen >= 0) filList_->setCurrentRow(chosen);
 }
 
-void SelectFIle::dirList_Activated(QListWidgetItem* item) {
+void SelectFileDialog::OpenFolderEntry(QListWidgetItem* item) {
     const QString name = item->text();
     QDir dir(Q(folder_));
     if (name == ParentEntry ? dir.cdUp() : dir.cd(name))
         SetFolder(dir.absolutePath().toStdString());
 }
 
-void SelectFIle::cmdSelect_Click() {
+void SelectFileDialog::SelectChosenFile() {
     const QListWidgetItem* chosen = filList_->currentItem();
     if (chosen != nullptr && chosen->isSelected()) {
         SelectedFile = SelectedFilePath(folder_, chosen->text().toStdString());
@@ -126,11 +126,7 @@ void SelectFIle::cmdSelect_Click() {
     accept();
 }
 
-void SelectFIle::cmdCancel_Click() {
-    reject();
-}
-
-void SelectFIle::reject() {
+void SelectFileDialog::reject() {
     SelectedFile.clear();
     QDialog::reject();
 }

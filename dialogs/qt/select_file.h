@@ -15,11 +15,11 @@ class QPushButton;
 
 namespace talvorin {
 
-class SelectFIle : public QDialog {
+class SelectFileDialog : public QDialog {
     Q_OBJECT
 
   public:
-    explicit SelectFIle(const std::string& startFolder, QWidget* parent = nullptr);
+    explicit SelectFileDialog(const std::string& startFolder, QWidget* parent = nullptr);
 
     std::string SelectedFile;
 
@@ -37,15 +37,16 @@ class SelectFIle : public QDialog {
     QPushButton* cmdSelect() const { return cmdSelect_; }
     QPushButton* cmdCancel() const { return cmdCancel_; }
 
-    void cmdSelect_Click();
-    void cmdCancel_Click();
+    // "Select": the chosen file's path (else SelectedFile as it was), and the window closes.
+    void SelectChosenFile();
     // Closing the window (Esc, its close box) is Cancel.
     void reject() override;
 
   private:
     void FillFolderList();
     void FillFileList();
-    void dirList_Activated(QListWidgetItem* item);
+    // Opens the folder of the entry, or the parent folder for "..".
+    void OpenFolderEntry(QListWidgetItem* item);
 
     std::string folder_;
     std::string pattern_ = "*";

@@ -34,7 +34,7 @@ QLabel* CentredLabel(const QString& text, QWidget* parent, int points = 0, bool 
 
 }  // namespace
 
-TITLE::TITLE(QWidget* parent) : QDialog(parent) {
+TitleWindow::TitleWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle("TALVORIN");
     setModal(true);
     auto* layout = new QVBoxLayout(this);
@@ -44,15 +44,15 @@ TITLE::TITLE(QWidget* parent) : QDialog(parent) {
     layout->addSpacing(12);
     for (const char* line : NoticeLines) layout->addWidget(CentredLabel(line, this));
     layout->addSpacing(12);
-    cmdOK_ = new QPushButton("CONTINUE", this);
-    cmdOK_->setObjectName("cmdOK");
-    cmdOK_->setDefault(true);
-    layout->addWidget(cmdOK_, 0, Qt::AlignHCenter);
-    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
+    continueButton_ = new QPushButton("CONTINUE", this);
+    continueButton_->setObjectName("cmdOK");
+    continueButton_->setDefault(true);
+    layout->addWidget(continueButton_, 0, Qt::AlignHCenter);
+    connect(continueButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 // The picture: a wheel of twelve houses above the labels.
-void TITLE::paintEvent(QPaintEvent* event) {
+void TitleWindow::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

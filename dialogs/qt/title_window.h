@@ -8,19 +8,19 @@ class QPushButton;
 
 namespace talvorin {
 
-class TITLE : public QDialog {
+class TitleWindow : public QDialog {
     Q_OBJECT
 
   public:
-    explicit TITLE(QWidget* parent = nullptr);
+    explicit TitleWindow(QWidget* parent = nullptr);
 
-    QPushButton* cmdOK() const { return cmdOK_; }
+    QPushButton* continueButton() const { return continueButton_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QPushButton* cmdOK_ = nullptr;
+    QPushButton* continueButton_ = nullptr;
 };
 
 }  // namespace talvorin

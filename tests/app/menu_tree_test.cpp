@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "dialogs/help_texts.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -62,6 +64,22 @@ TEST(MenuTree, HouseItemByOption27) {
     const std::string codes = "PRKCOEMI";
     for (char code : codes) EXPECT_EQ(HouseCodeOfItem(HouseItemOfCode(code)), code);
     EXPECT_EQ(HouseCodeOfItem("mnuFileExit"), 0);
+}
+
+// The commands that take their subject from the item's name find it; every item and top-level
+// command carries a command, menus and separators none.
+TEST(MenuTree, EveryItemCarriesACommandThatFindsItsSubject) {
+    int helpItems = 0;
+    for (const MenuRow& row : MainMenuTree()) {
+        const bool chosen = row.kind == MenuRowKind::Item || row.kind == MenuRowKind::Command;
+        EXPECT_EQ(row.command != MenuCommand::None, chosen) << row.name;
+        EXPECT_EQ(row.command == MenuCommand::ChooseHouseSystem, HouseCodeOfItem(row.name) != 0)
+            << row.name;
+        EXPECT_EQ(row.command == MenuCommand::ShowHelpText, FindHelpItem(row.name) != nullptr)
+            << row.name;
+        if (row.command == MenuCommand::ShowHelpText) ++helpItems;
+    }
+    EXPECT_EQ(helpItems, static_cast<int>(HelpItems.size()));
 }
 
 }  // namespace

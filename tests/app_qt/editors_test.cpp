@@ -78,7 +78,7 @@ TEST_F(Editors, OptionsSaveUnchangedRewritesTheSameBytesAndReloads) {
     const float zone = Options()[OptionName::HomeZone];
     Options()[OptionName::HomeZone] = 99;  // only a reload brings the file's value back
     Trigger("mnuOptionsOptions");
-    talvorin::Options* editor = window->optionsWindow();
+    talvorin::OptionsEditor* editor = window->optionsWindow();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->windowTitle(), "Edit: OPTIONS.OPT");
     editor->btnSave()->click();
@@ -92,7 +92,7 @@ TEST_F(Editors, OptionsSaveOfANewHomeZoneRecastsTheRunningClockAndRetitles) {
     Load();
     ASSERT_TRUE(app->state().Choices.ClockRunning);
     Trigger("mnuOptionsOptions");
-    talvorin::Options* editor = window->optionsWindow();
+    talvorin::OptionsEditor* editor = window->optionsWindow();
     std::string text = editor->EditorText();
     std::vector<std::string> lines = SplitLines(text);
     lines.at(17).replace(0, 7, "3      ");   // line 18: the home zone
@@ -115,7 +115,7 @@ TEST_F(Editors, RestoreThenQuitKeepsTheOldOptionsInMemory) {
     Load();
     ASSERT_EQ(Options()[1], 42);
     Trigger("mnuOptionsOptions");
-    talvorin::Options* editor = window->optionsWindow();
+    talvorin::OptionsEditor* editor = window->optionsWindow();
     editor->cmdRestoreDefault()->click();
     EXPECT_EQ(Read("OPTIONS.OPT"), Read("OPTIONS.MST"));
     EXPECT_EQ(QString::fromStdString(editor->EditorText()),
@@ -130,7 +130,7 @@ TEST_F(Editors, RestoreThenQuitKeepsTheOldOptionsInMemory) {
 TEST_F(Editors, FailuresAreShownAndChangeNothing) {
     Load();
     Trigger("mnuOptionsOptions");
-    talvorin::Options* editor = window->optionsWindow();
+    talvorin::OptionsEditor* editor = window->optionsWindow();
     editor->txtContent()->setPlainText("typed but not saved\n");
     fs::remove(File("OPTIONS.MST"));
     const std::string file = Read("OPTIONS.OPT");
@@ -156,7 +156,7 @@ TEST_F(Editors, OrbEditorSavesTheCurrentOrbFile) {
     std::ofstream(File("NATAL.ORB"), std::ios::binary) << "8      conjunction, 8\xb0\r\n6\r\n";
     Load();
     Trigger("mnuOrbsEdit");
-    OrbsEdit* editor = window->orbsWindow();
+    OrbFileEditor* editor = window->orbsWindow();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->windowTitle().toStdString(), "Edit: " + File("NATAL.ORB"));
     const std::string before = Read("NATAL.ORB");
@@ -169,16 +169,16 @@ TEST_F(Editors, OrbEditorSavesTheCurrentOrbFile) {
 
 // The chooser run by "&Select new orb file": `user` acts on it as a person would.
 struct Chooser : Editors {
-    void Choose(std::function<void(SelectFIle&)> user) {
+    void Choose(std::function<void(SelectFileDialog&)> user) {
         window->SetModalRunner([&](QDialog& dialog) {
-            auto* chooser = dynamic_cast<SelectFIle*>(&dialog);
+            auto* chooser = dynamic_cast<SelectFileDialog*>(&dialog);
             ASSERT_NE(chooser, nullptr);
             EXPECT_EQ(chooser->windowTitle(), "Select a File");
             user(*chooser);
         });
         Trigger("mnuOrbsChange");
     }
-    static QStringList Entries(const SelectFIle& chooser) {
+    static QStringList Entries(const SelectFileDialog& chooser) {
         QStringList names;
         for (int i = 0; i < chooser.filList()->count(); ++i)
             names << chooser.filList()->item(i)->text();
@@ -190,7 +190,7 @@ TEST_F(Chooser, CancelChangesNothing) {
     std::ofstream(File("my.orb"), std::ios::binary) << "3\r\n";
     Load();
     const std::string current = app->state().CurrentOrbFile;
-    Choose([](SelectFIle& chooser) {
+    Choose([](SelectFileDialog& chooser) {
         chooser.filList()->setCurrentRow(0);
         chooser.cmdCancel()->click();
     });
@@ -202,7 +202,7 @@ TEST_F(Chooser, ChosenFileBecomesCurrentAndRebuildsTheAspectWindow) {
     std::ofstream(File("my.orb"), std::ios::binary) << "3\r\n";
     Load();
     app->state().CurrentOrbFile = File("MY.ORB");  // spelled otherwise than the file
-    Choose([&](SelectFIle& chooser) {
+    Choose([&](SelectFileDialog& chooser) {
         EXPECT_EQ(Entries(chooser), (QStringList{"my.orb", "NATAL.ORB"}));
         EXPECT_EQ(chooser.filList()->currentItem()->text(), "my.orb");
         EXPECT_EQ(chooser.Folder(), Folder());
@@ -213,7 +213,7 @@ TEST_F(Chooser, ChosenFileBecomesCurrentAndRebuildsTheAspectWindow) {
     EXPECT_EQ(app->state().Orbs[1], 3);
 
     // Select with nothing chosen keeps the caller's file; the next cast brings NATAL.ORB back.
-    Choose([](SelectFIle& chooser) {
+    Choose([](SelectFileDialog& chooser) {
         chooser.filList()->clearSelection();
         chooser.cmdSelect()->click();
     });
@@ -225,20 +225,20 @@ TEST_F(Chooser, ChosenFileBecomesCurrentAndRebuildsTheAspectWindow) {
 TEST_F(Editors, HelpItemsShowTheirTextInOneWindow) {
     Load();
     Trigger("mnuHelpHints");
-    HelpX* hints = window->helpWindow().Window();
+    HelpWindow* hints = window->helpWindow().Window();
     ASSERT_NE(hints, nullptr);
     EXPECT_EQ(hints->windowTitle(), "HINTS.HLP");
-    EXPECT_EQ(hints->Text1()->toPlainText().toStdString(), [&] {
+    EXPECT_EQ(hints->helpText()->toPlainText().toStdString(), [&] {
         std::string text;
         for (const std::string& line : SplitLines(Read("HINTS.HLP"))) text += line + "\n";
         return text;
     }());
     Trigger("mnuShortcutKeys");
     QApplication::processEvents();
-    HelpX* keys = window->helpWindow().Window();
+    HelpWindow* keys = window->helpWindow().Window();
     ASSERT_NE(keys, nullptr);
     EXPECT_EQ(keys->windowTitle(), "SHORTCUT.HLP");
-    EXPECT_EQ(window->findChildren<HelpX*>().size(), 1);
+    EXPECT_EQ(window->findChildren<HelpWindow*>().size(), 1);
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -266,7 +266,7 @@ TEST_F(Editors, MissingRevisionHistoryIsNamedInAWarning) {
 TEST_F(Editors, AboutShowsTheShadowedTitleAndClosesOnAClick) {
     Load();
     Trigger("mnuHelpAbout");
-    About* about = window->aboutWindow();
+    AboutWindow* about = window->aboutWindow();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
     EXPECT_FALSE(about->findChildren<QLabel*>().isEmpty());

@@ -183,8 +183,8 @@ TEST(MainWindow, StartUpCastsThePresentMomentAndShowsTheWindow) {
     ASSERT_TRUE(shell.Load());
     EXPECT_TRUE(shell.messages.shown.empty());
     EXPECT_TRUE(shell.window->isVisible());
-    EXPECT_TRUE(shell.window->timer1().isActive());
-    EXPECT_EQ(shell.window->timer1().interval(), 1000);
+    EXPECT_TRUE(shell.window->clockTimer().isActive());
+    EXPECT_EQ(shell.window->clockTimer().interval(), 1000);
     EXPECT_EQ(shell.window->windowTitle(), "TALVORIN");  // until the first tick
     EXPECT_EQ(shell.fonts.registered, std::vector<std::string>{shell.program.file("dazedo.ttf")});
     EXPECT_EQ(shell.instance.claims, 1);
@@ -247,25 +247,25 @@ TEST(MainWindow, CaptionClockAndTheOnceAMinuteRecast) {
     Shell shell;
     ASSERT_TRUE(shell.Load());
     shell.clock.now = {2026, 12, 14, 3, 31, 0};
-    shell.window->Timer1_Timer();
+    shell.window->RunClockTick();
     EXPECT_EQ(shell.window->windowTitle().toStdString(),
               "Ann Smith TALVORIN (Tropical zodiac) - 13 Dec 2026     10:31:00 PM");
     EXPECT_FLOAT_EQ(shell.state().Chart.Moment.TimeHHMM, 10.31f);
 
     shell.clock.now = {2026, 12, 14, 3, 32, 1};  // not on the minute: no recast
-    shell.window->Timer1_Timer();
+    shell.window->RunClockTick();
     EXPECT_FLOAT_EQ(shell.state().Chart.Moment.TimeHHMM, 10.31f);
     EXPECT_TRUE(shell.window->windowTitle().endsWith("10:32:01 PM"));
 
     shell.regional.timePattern = "HH.mm.ss";  // points as separators recast as well
     shell.clock.now = {2026, 12, 14, 3, 33, 0};
-    shell.window->Timer1_Timer();
+    shell.window->RunClockTick();
     EXPECT_FLOAT_EQ(shell.state().Chart.Moment.TimeHHMM, 10.33f);
 
     shell.Trigger("mnuElectionsRunning");  // the clock stops: the caption runs on, no recast
     EXPECT_FALSE(shell.action("mnuElectionsRunning")->isChecked());
     shell.clock.now = {2026, 12, 14, 3, 34, 0};
-    shell.window->Timer1_Timer();
+    shell.window->RunClockTick();
     EXPECT_TRUE(shell.window->windowTitle().endsWith("22.34.00"));
     EXPECT_FLOAT_EQ(shell.state().Chart.Moment.TimeHHMM, 10.33f);
 }
@@ -297,7 +297,7 @@ TEST(MainWindow, RunningClockIsTheUniversalTimeAtTheHomePlace) {
         EXPECT_EQ(s.Entered.Zone, c.zone);
         EXPECT_EQ(s.Chart.Moment.Zone, c.zone);
         EXPECT_EQ(s.Chart.Moment.Day, c.day);
-        shell.window->Timer1_Timer();
+        shell.window->RunClockTick();
         EXPECT_TRUE(shell.window->windowTitle().endsWith(c.pm ? "11:09:00 PM" : "12:09:00 AM"))
             << shell.window->windowTitle().toStdString();
     }
@@ -372,7 +372,7 @@ TEST(MainWindow, ARefusedCastKeepsTheChartAndTheStepsChange) {
 
     s.Options[22] = 70;  // the home place beyond 66 degrees: the running clock's cast is refused
     shell.clock.now = {2026, 12, 14, 3, 31, 0};
-    shell.window->Timer1_Timer();
+    shell.window->RunClockTick();
     ASSERT_EQ(shell.messages.shown.size(), 1u);
     EXPECT_EQ(shell.messages.shown[0].title, "Warning!");
     EXPECT_FLOAT_EQ(s.Chart.Moment.TimeHHMM, castTime);
@@ -562,7 +562,7 @@ TEST(MainWindow, AProgramFileThatCannotBeReadEndsStartUpWithItsMessage) {
             << shell.messages.shown[0].text;
         EXPECT_EQ(shell.messages.shown[0].icon, MessageIcon::Critical);
         EXPECT_FALSE(shell.window->isVisible());
-        EXPECT_FALSE(shell.window->timer1().isActive());
+        EXPECT_FALSE(shell.window->clockTimer().isActive());
         EXPECT_TRUE(shell.fonts.registered.empty()) << "the font is removed again";
         EXPECT_FALSE(fs::exists(shell.program.file("TALVORIN.INI"))) << name;
     }
@@ -654,14 +654,14 @@ TEST(MainWindow, TitleWindowWhenOption48IsOne) {
     EXPECT_EQ(shell.titleWindowsShown, 1);
 
     // The real window, modal, closed by its button.
-    TITLE title;
+    TitleWindow title;
     QString caption;
     QTimer::singleShot(0, [&] {
-        auto* shown = qobject_cast<TITLE*>(QApplication::activeModalWidget());
+        auto* shown = qobject_cast<TitleWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(shown, nullptr);
         caption = shown->windowTitle();
-        EXPECT_EQ(shown->cmdOK()->text(), "CONTINUE");
-        shown->cmdOK()->click();
+        EXPECT_EQ(shown->continueButton()->text(), "CONTINUE");
+        shown->continueButton()->click();
     });
     EXPECT_EQ(title.exec(), QDialog::Accepted);
     EXPECT_EQ(caption, "TALVORIN");

@@ -47,7 +47,7 @@ struct ChangeData : ::testing::Test {
             }
             dialog.findChild<QPushButton*>(button)->click();
         });
-        window.mnuElectionsData_Click();
+        window.EnterChartData();
     }
 };
 

@@ -26,9 +26,9 @@ void PrintTo(const QString& s, std::ostream* os) {
 namespace talvorin {
 namespace {
 
-class ChartDataDialog : public ::testing::Test {
+class ChartDataDialogTest : public ::testing::Test {
   protected:
-    ChartDataDialog() {
+    ChartDataDialogTest() {
         // Christmas night 2026 in New York, cast.
         entered.EventText = "Launch";
         entered.Month = 12, entered.Day = 25, entered.Year = 2026;
@@ -39,8 +39,8 @@ class ChartDataDialog : public ::testing::Test {
         choices.ClockRunning = true;
     }
 
-    InputD& Open(const ZoneRules* zones = nullptr, const Atlas* atlas = nullptr) {
-        dialog = std::make_unique<InputD>(
+    ChartDataDialog& Open(const ZoneRules* zones = nullptr, const Atlas* atlas = nullptr) {
+        dialog = std::make_unique<ChartDataDialog>(
             ChartDataContext{entered, choices, chart, casting, messages, zones, atlas});
         dialog->show();
         return *dialog;
@@ -82,11 +82,11 @@ class ChartDataDialog : public ::testing::Test {
     ChartChoices choices;
     ChartState chart;
     RecordingMessages messages;
-    std::unique_ptr<InputD> dialog;
+    std::unique_ptr<ChartDataDialog> dialog;
 };
 
-TEST_F(ChartDataDialog, ShowsItsControlsInTabOrderWithTheirCaptions) {
-    InputD& d = Open();
+TEST_F(ChartDataDialogTest, ShowsItsControlsInTabOrderWithTheirCaptions) {
+    ChartDataDialog& d = Open();
     EXPECT_EQ(d.windowTitle(), "Election Data");
     const std::vector<std::string> order = {
         "txtEvent", "txtMonth",      "txtDay",     "txtYear",    "txtBirthHour", "txtBirthMinute",
@@ -128,7 +128,7 @@ TEST_F(ChartDataDialog, ShowsItsControlsInTabOrderWithTheirCaptions) {
     EXPECT_EQ(Find<QAbstractButton>("optSouth")->parentWidget()->property("title"), "No/So");
 }
 
-TEST_F(ChartDataDialog, OpensWithTheElectionDataAndStopsTheClock) {
+TEST_F(ChartDataDialogTest, OpensWithTheElectionDataAndStopsTheClock) {
     entered.Zone = -5.5f, entered.WestFlag = false, entered.SouthFlag = true;
     Open();
     EXPECT_FALSE(choices.ClockRunning);
@@ -146,7 +146,7 @@ TEST_F(ChartDataDialog, OpensWithTheElectionDataAndStopsTheClock) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(ChartDataDialog, HourFieldReadsZeroAsTwelveAndFoldsTheAfternoon) {
+TEST_F(ChartDataDialogTest, HourFieldReadsZeroAsTwelveAndFoldsTheAfternoon) {
     struct Row {
         const char* typed;
         const char* shown;
@@ -164,7 +164,7 @@ TEST_F(ChartDataDialog, HourFieldReadsZeroAsTwelveAndFoldsTheAfternoon) {
     EXPECT_EQ(Shown(), std::vector<std::string>{EmptyBirthHour.text});
 }
 
-TEST_F(ChartDataDialog, NumericBoxesSwallowOtherKeys) {
+TEST_F(ChartDataDialogTest, NumericBoxesSwallowOtherKeys) {
     Open();
     const std::pair<const char*, const char*> rows[] = {
         {"txtMonth", "12"}, {"txtLatDeg", "12"}, {"txtTZ", "1-.2"}, {"txtEvent", "1a-.2 x"}};
@@ -174,8 +174,8 @@ TEST_F(ChartDataDialog, NumericBoxesSwallowOtherKeys) {
     }
 }
 
-TEST_F(ChartDataDialog, ABoxSelectsItsWholeTextOnFocus) {
-    InputD& d = Open();
+TEST_F(ChartDataDialogTest, ABoxSelectsItsWholeTextOnFocus) {
+    ChartDataDialog& d = Open();
     d.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     QTest::qWait(20);
@@ -188,7 +188,7 @@ TEST_F(ChartDataDialog, ABoxSelectsItsWholeTextOnFocus) {
     EXPECT_EQ(day->selectedText(), "25");
 }
 
-TEST_F(ChartDataDialog, EastAndWestTurnTheZonesSign) {
+TEST_F(ChartDataDialogTest, EastAndWestTurnTheZonesSign) {
     Open();
     Click("optEast");
     EXPECT_EQ(Text("txtTZ"), "-5");
@@ -207,7 +207,7 @@ struct RefusalRow {
     char houseSystem = 'P';
 };
 
-TEST_F(ChartDataDialog, OkShowsEachFailedCheckAndKeepsWhatWasTyped) {
+TEST_F(ChartDataDialogTest, OkShowsEachFailedCheckAndKeepsWhatWasTyped) {
     const std::string E = ElectionDataError.text, L = LatitudeTooHigh.text;
     const RefusalRow rows[] = {
         {"passes", {{"txtYear", "1"}}, {}},
@@ -229,7 +229,7 @@ TEST_F(ChartDataDialog, OkShowsEachFailedCheckAndKeepsWhatWasTyped) {
         messages.shown.clear();
         choices.HouseSystemCode = row.houseSystem;
         const EnteredMoment before = entered;
-        InputD& d = Open();
+        ChartDataDialog& d = Open();
         for (auto [box, text] : row.typed) Type(box, text);
         Find("txtEvent")->setText(row.what);
         Click("cmdOK");
@@ -247,9 +247,9 @@ TEST_F(ChartDataDialog, OkShowsEachFailedCheckAndKeepsWhatWasTyped) {
     }
 }
 
-TEST_F(ChartDataDialog, CancelChangesNothing) {
+TEST_F(ChartDataDialogTest, CancelChangesNothing) {
     const EnteredMoment before = entered;
-    InputD& d = Open();
+    ChartDataDialog& d = Open();
     Type("txtEvent", "Other");
     Type("txtDay", "3");
     Click("cmdCancel");
@@ -259,8 +259,8 @@ TEST_F(ChartDataDialog, CancelChangesNothing) {
     EXPECT_EQ(entered.Day, before.Day);
 }
 
-TEST_F(ChartDataDialog, FourPlusPressesTurnTheMidheavenOneDegree) {
-    InputD& d = Open();
+TEST_F(ChartDataDialogTest, FourPlusPressesTurnTheMidheavenOneDegree) {
+    ChartDataDialog& d = Open();
     const double mc = d.TargetMidheaven();
     for (int i = 0; i < 4; ++i) Click("Command2");
     EXPECT_EQ(d.TargetMidheaven(), mc + 1.0);
@@ -274,8 +274,8 @@ TEST_F(ChartDataDialog, FourPlusPressesTurnTheMidheavenOneDegree) {
     EXPECT_EQ(LabelText("Label3"), QString::fromStdString(AngleText(chart.ZodiacLongitude[14])));
 }
 
-TEST_F(ChartDataDialog, NewAnglesStoresAndCastsAtOnce) {
-    InputD& d = Open();
+TEST_F(ChartDataDialogTest, NewAnglesStoresAndCastsAtOnce) {
+    ChartDataDialog& d = Open();
     Type("txtBirthMinute", "45");
     Click("Command4");
     EXPECT_TRUE(d.isVisible());
@@ -288,9 +288,9 @@ TEST_F(ChartDataDialog, NewAnglesStoresAndCastsAtOnce) {
 }
 
 // The caller recasts after OK: the chart then shows what was typed.
-TEST_F(ChartDataDialog, OkThenTheRecastShowsTheEnteredMoment) {
+TEST_F(ChartDataDialogTest, OkThenTheRecastShowsTheEnteredMoment) {
     entered = EnteredMoment{};
-    InputD& d = Open();
+    ChartDataDialog& d = Open();
     const std::pair<const char*, const char*> typed[] = {
         {"txtEvent", "Opening"}, {"txtMonth", "12"},       {"txtDay", "25"},   {"txtYear", "2026"},
         {"txtBirthHour", "9"},   {"txtBirthMinute", "15"}, {"txtTZ", "5"},     {"txtLongDeg", "74"},
@@ -323,7 +323,7 @@ class TwoSydneys : public Atlas {
     };
 };
 
-TEST_F(ChartDataDialog, PlacedZoneFollowsTheDateUntilAZoneIsTyped) {
+TEST_F(ChartDataDialogTest, PlacedZoneFollowsTheDateUntilAZoneIsTyped) {
     const QtZoneRules zones;
     const TwoSydneys atlas;
     Open(&zones, &atlas);
@@ -360,7 +360,7 @@ TEST_F(ChartDataDialog, PlacedZoneFollowsTheDateUntilAZoneIsTyped) {
     EXPECT_EQ(entered.ZoneName, "");
 }
 
-TEST_F(ChartDataDialog, SkippedClockTimeIsFlaggedAndTheUserChoosesTheZone) {
+TEST_F(ChartDataDialogTest, SkippedClockTimeIsFlaggedAndTheUserChoosesTheZone) {
     const QtZoneRules zones;
     entered.ZoneName = "America/New_York";
     entered.Month = 3, entered.Day = 8, entered.Hour = 2, entered.Minute = 30;

@@ -28,14 +28,14 @@ struct PrintWindow {
     RecordingMessages messages;
     RecordingSurface page{1.0};
     RecordingPrinter printer{&page};
-    QPointer<PrntFile> window;
+    QPointer<PrintFileWindow> window;
 
     PrintWindow() {
         fs::remove_all(folder);
         fs::create_directories(folder);
         options[OptionName::PrintedLinesPerPage] = 60;
         options[OptionName::PrintedLineLength] = 10;
-        window = new PrntFile({folder, options, messages, printer});
+        window = new PrintFileWindow({folder, options, messages, printer});
     }
     ~PrintWindow() {
         delete window.data();
