@@ -11,29 +11,30 @@
 
 namespace talvorin {
 
-CWAspect::CWAspect(QWidget* parent) : QWidget(parent, Qt::Window), text1_(new QPlainTextEdit) {
+AspectWindow::AspectWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), listView_(new QPlainTextEdit) {
     setWindowTitle("Aspects");
     setAttribute(Qt::WA_DeleteOnClose);
     QFont font(GlyphFace);
     font.setPointSize(12);
-    text1_->setFont(font);
-    text1_->setReadOnly(true);
-    text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    listView_->setFont(font);
+    listView_->setReadOnly(true);
+    listView_->setLineWrapMode(QPlainTextEdit::NoWrap);
     // The text area fills the client area and follows every resize.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(text1_);
+    layout->addWidget(listView_);
     resize(260, 520);
 }
 
-void CWAspect::SetListText(const std::string& text) {
+void AspectWindow::SetListText(const std::string& text) {
     QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     shown.replace("\r\n", "\n");
-    text1_->setPlainText(shown);
+    listView_->setPlainText(shown);
 }
 
-QString CWAspect::ListText() const {
-    return text1_->toPlainText();
+QString AspectWindow::ListText() const {
+    return listView_->toPlainText();
 }
 
 std::string AspectWindowHost::Show(QWidget* parent, const ChartState& chart,
@@ -41,7 +42,7 @@ std::string AspectWindowHost::Show(QWidget* parent, const ChartState& chart,
                                    OrbTable& orbs) {
     Close();
     BusyPointer busy;
-    window_ = new CWAspect(parent);
+    window_ = new AspectWindow(parent);
     window_->show();
     OrbTable fresh = orbs;
     std::string error = ReadOrbFile(orbFile, fresh);

@@ -1,4 +1,4 @@
-// The aspect window CWAspect: the aspects and parallels of the chart as glyph triples in the
+// The aspect window: the aspects and parallels of the chart as glyph triples in the
 // DAZEDO face, a snapshot taken when it opens. The main window owns one AspectWindowHost and
 // calls Show for the "&Aspects" command and Close after every cast.
 #pragma once
@@ -14,18 +14,18 @@
 
 namespace talvorin {
 
-class CWAspect : public QWidget {
+class AspectWindow : public QWidget {
     Q_OBJECT
 
   public:
-    explicit CWAspect(QWidget* parent = nullptr);
+    explicit AspectWindow(QWidget* parent = nullptr);
     // The list text (lines ended by CR LF, as the list is built).
     void SetListText(const std::string& text);
     QString ListText() const;
-    QPlainTextEdit* Text1() const { return text1_; }
+    QPlainTextEdit* listView() const { return listView_; }
 
   private:
-    QPlainTextEdit* text1_;
+    QPlainTextEdit* listView_;
 };
 
 class AspectWindowHost {
@@ -38,10 +38,10 @@ class AspectWindowHost {
     // After every cast: the list never shows an old chart.
     void Close();
     bool IsOpen() const { return !window_.isNull() && window_->isVisible(); }
-    CWAspect* Window() const { return window_.data(); }
+    AspectWindow* Window() const { return window_.data(); }
 
   private:
-    QPointer<CWAspect> window_;
+    QPointer<AspectWindow> window_;
 };
 
 }  // namespace talvorin

@@ -22,7 +22,7 @@ TEST(AspectWindow, ShowsTheListInDazedoAndClosesOnTheNextCast) {
     EXPECT_EQ(host.Show(nullptr, f.chart, f.wheel, orbFile, orbs), "");
     ASSERT_TRUE(host.IsOpen());
     EXPECT_GT(orbs[1], 0.0f);  // read afresh from the orb file
-    QFont font = host.Window()->Text1()->font();
+    QFont font = host.Window()->listView()->font();
     EXPECT_EQ(font.family(), "DAZEDO");
     EXPECT_EQ(font.pointSize(), 12);
     const QString sun = QString::fromStdString(GlyphText(224));
@@ -33,7 +33,7 @@ TEST(AspectWindow, ShowsTheListInDazedoAndClosesOnTheNextCast) {
     EXPECT_TRUE(text.contains("\n\n"));  // the empty line before the parallels
 
     // Opening again replaces the window; a cast closes it.
-    CWAspect* first = host.Window();
+    AspectWindow* first = host.Window();
     host.Show(nullptr, f.chart, f.wheel, orbFile, orbs);
     EXPECT_NE(host.Window(), first);
     host.Close();
