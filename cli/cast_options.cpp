@@ -18,6 +18,8 @@
 #include "cli/commands.h"
 #include "cli/zone_database.h"
 #include "common/calendar.h"
+#include "common/program_file_names.h"
+#include "common/text_file.h"
 #include "dialogs/chart_data_check.h"
 #include "dialogs/option_files.h"
 #include "engine/house_systems.h"
@@ -430,6 +432,16 @@ std::string DefaultProgramFolder() {
     // The installed defaults still serve a command that only reads them.
     if (!choice.problem.empty()) std::fprintf(stderr, "talvorin-cli: %s\n", choice.problem.c_str());
     return choice.folder;
+}
+
+std::optional<CommandFailure> ReadChartOrbs(const CastInputs& in, const ChartState& chart,
+                                            OrbTable& orbs) {
+    const std::string orbFile =
+        chart.CurrentOrbFile.empty() ? JoinPath(in.folder, NatalOrbFileName) : chart.CurrentOrbFile;
+    if (std::string error = ReadOrbFile(orbFile, orbs); !error.empty()) {
+        return CommandFailure{ExitFileProblem, {error}};
+    }
+    return std::nullopt;
 }
 
 }  // namespace talvorin::cli

@@ -71,6 +71,11 @@ std::optional<CommandFailure> ReadCastInputs(int argc, char** argv, const Comman
 // with its messages.
 std::optional<CommandFailure> CastInputsChart(const CastInputs& in, ChartState& chart);
 
+// Reads the orbs of the chart's orb file (the folder's NATAL.ORB when none was chosen): a missing
+// or damaged file is ExitFileProblem, naming it.
+std::optional<CommandFailure> ReadChartOrbs(const CastInputs& in, const ChartState& chart,
+                                            OrbTable& orbs);
+
 // Prints the failure's lines on standard error and returns its exit status.
 int Report(const char* command, const CommandFailure& failure);
 

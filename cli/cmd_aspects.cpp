@@ -19,11 +19,7 @@ int RunAspects(int argc, char** argv) {
     ChartState chart;
     if (auto failure = CastInputsChart(in, chart)) return Report("aspects", *failure);
     OrbTable orbs;
-    const std::string orbFile =
-        chart.CurrentOrbFile.empty() ? JoinPath(in.folder, NatalOrbFileName) : chart.CurrentOrbFile;
-    if (std::string error = ReadOrbFile(orbFile, orbs); !error.empty()) {
-        return Report("aspects", {ExitFileProblem, {error}});
-    }
+    if (auto failure = ReadChartOrbs(in, chart, orbs)) return Report("aspects", *failure);
     bool helio = chart.HelioChart && !chart.DeclinationChart;
     AspectList list = BuildAspectList(CopyWheelState(chart).WheelLongitude, chart.BodyDeclination,
                                       orbs, helio, chart.ChironKnown);

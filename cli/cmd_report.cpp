@@ -34,11 +34,7 @@ int RunReport(int argc, char** argv) {
     ChartState chart;
     if (auto failure = CastInputsChart(in, chart)) return Report("report", *failure);
     OrbTable orbs;
-    const std::string orbFile =
-        chart.CurrentOrbFile.empty() ? JoinPath(in.folder, NatalOrbFileName) : chart.CurrentOrbFile;
-    if (std::string error = ReadOrbFile(orbFile, orbs); !error.empty()) {
-        return Report("report", {ExitFileProblem, {error}});
-    }
+    if (auto failure = ReadChartOrbs(in, chart, orbs)) return Report("report", *failure);
     DataBuffers buffers;
     ReportWriter out(buffers, [](const Message& m) {
         std::fprintf(stderr, "talvorin-cli report: %s\n", m.text.c_str());

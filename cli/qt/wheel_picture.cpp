@@ -21,20 +21,14 @@ namespace {
 
 // The printed page into the PDF of --out: the full page with the orbs of the chart's orb file, or
 // the half page from the wheel's picture on a white background.
-int PrintPage(const WheelPicture& picture, const WheelContext& context, const std::string& folder,
+int PrintPage(const WheelPicture& picture, const WheelContext& context, const CastInputs& in,
               const ChartState& chart) {
     QtPrinter printer(PrintablePageSurface);
     printer.SetPdfFile(picture.out);
     std::optional<Message> failure;
     if (picture.page == "full") {
         OrbTable orbs;
-        const std::string orbFile = chart.CurrentOrbFile.empty()
-                                        ? JoinPath(folder, NatalOrbFileName)
-                                        : chart.CurrentOrbFile;
-        if (std::string error = ReadOrbFile(orbFile, orbs); !error.empty()) {
-            std::fprintf(stderr, "talvorin-cli wheel: %s\n", error.c_str());
-            return ExitFileProblem;
-        }
+        if (auto refused = ReadChartOrbs(in, chart, orbs)) return Report("wheel", *refused);
         failure = PrintFullPage(printer, PrintDocumentName(chart), context, orbs);
     } else {
         const ProgramOptions white = WhiteBackgroundOptions(context.options);
@@ -79,7 +73,7 @@ int WriteWheelPicture(const CastInputs& in, const ChartState& chart, const Wheel
     context.StartScale = StartScaleFor(width, height, context.StartScale);
     context.areaWidth = width;
     context.areaHeight = height;
-    if (!picture.page.empty()) return PrintPage(picture, context, in.folder, chart);
+    if (!picture.page.empty()) return PrintPage(picture, context, in, chart);
     auto draw = [&](Surface& surface) { PaintChart(surface, context); };
     std::string error;
     if (EndsWith(picture.lowerOut, ".pdf")) {
