@@ -5,12 +5,15 @@
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
@@ -172,12 +175,27 @@ void ElectionFinderWindow::BuildForm() {
     buttons->addWidget(cast_);
     buttons->addWidget(basics_);
     buttons->addWidget(export_);
-    auto* layout = new QVBoxLayout(this);
+    // The form is wider than a small screen: it scrolls there, and the window keeps to the screen.
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
     layout->addLayout(form);
     layout->addLayout(buttons);
     layout->addWidget(status_);
     layout->addWidget(results_, 1);
-    resize(1100, 720);
+    results_->setMinimumHeight(120);
+    scroll_ = new QScrollArea;
+    scroll_->setObjectName("content");
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll_);
+    // Room is left for the frame and title bar that the window manager adds.
+    QSize size(1100, 720);
+    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
+    resize(size);
 
     connect(search_, &QPushButton::clicked, this, &ElectionFinderWindow::StartSearch);
     connect(cancel_, &QPushButton::clicked, this, &ElectionFinderWindow::CancelSearch);

@@ -20,6 +20,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSpinBox;
 class QTableWidget;
 class QTimer;
@@ -55,6 +56,7 @@ class ElectionFinderWindow : public QWidget {
     bool Searching() const { return worker_.joinable(); }
 
     QTableWidget* resultsTable() const { return results_; }
+    QScrollArea* contentArea() const { return scroll_; }
     const std::vector<ElectionWindow>& windows() const { return windows_; }
     // The window of a table row (the table may be sorted), or nullptr.
     const ElectionWindow* WindowOfRow(int row) const;
@@ -81,6 +83,7 @@ class ElectionFinderWindow : public QWidget {
     QLabel* status_ = nullptr;
     QTableWidget* results_ = nullptr;
     QTimer* poll_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
 
     ElectionQuery query_;
     // The search's own copies: the options can change in their editor while it runs.

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -115,6 +117,27 @@ TEST_F(Finder, RefusedSpanStartsNoSearchAndCancelStopsOne) {
     WaitForSearch(window);
     EXPECT_FALSE(window.Searching());
     EXPECT_EQ(window.resultsTable()->rowCount(), 0);
+}
+
+// The form is wider than a small screen: the window keeps to the screen and every button can be
+// scrolled into view inside it.
+TEST_F(Finder, WindowKeepsToASmallScreenAndItsButtonsCanBeReached) {
+    ElectionFinderWindow window(Context());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = window.screen()->availableGeometry();
+    ASSERT_LT(screen.width(), 1100) << "the test wants a screen smaller than the finder's form";
+    EXPECT_LE(window.frameGeometry().width(), screen.width());
+    EXPECT_LE(window.frameGeometry().height(), screen.height());
+    for (const char* name : {"search", "cancel", "cast", "basics", "export"}) {
+        auto* control = window.findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr) << name;
+        window.contentArea()->ensureWidgetVisible(control, 0, 0);
+        const QRect shown(control->mapTo(&window, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(window.rect().intersects(shown)) << name;
+        EXPECT_GE(shown.left(), 0) << name;
+        EXPECT_LE(shown.left() + std::min(shown.width(), 60), window.width()) << name;
+    }
 }
 
 }  // namespace
