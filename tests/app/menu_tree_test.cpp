@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/text_file.h"
 #include "dialogs/help_texts.h"
 
 #include <algorithm>
@@ -80,6 +81,21 @@ TEST(MenuTree, EveryItemCarriesACommandThatFindsItsSubject) {
         if (row.command == MenuCommand::ShowHelpText) ++helpItems;
     }
     EXPECT_EQ(helpItems, static_cast<int>(HelpItems.size()));
+}
+
+// The help texts that list the keys name every shortcut the menus have: a key added to the menus
+// is a key the user can look up.
+TEST(MenuTree, EveryShortcutIsInTheHelpTexts) {
+    const FileText keys = ReadWholeFile(TALVORIN_SOURCE_DIR "/data/SHORTCUT.HLP");
+    const FileText window = ReadWholeFile(TALVORIN_SOURCE_DIR "/data/TALVORIN.HLP");
+    ASSERT_TRUE(keys.ok() && window.ok());
+    for (const MenuRow& row : MainMenuTree()) {
+        if (row.shortcut.empty()) continue;
+        const std::string key(row.shortcut);
+        EXPECT_NE(keys.content.find("  " + key + " "), std::string::npos) << key << " SHORTCUT.HLP";
+        EXPECT_NE(window.content.find("(" + key + ")"), std::string::npos)
+            << key << " TALVORIN.HLP";
+    }
 }
 
 }  // namespace
