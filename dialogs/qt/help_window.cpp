@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/help_texts.h"
+#include "platform/qt/escape_key.h"
 
 namespace talvorin {
 
@@ -63,6 +64,7 @@ HelpWindow::HelpWindow(const std::string& helpFileName, const std::string& text,
     buttons->addWidget(quitButton_);
     layout->addLayout(buttons);
     connect(quitButton_, &QPushButton::clicked, this, &QWidget::close);
+    CloseOnEscape(this);
     resize(700, 560);
 }
 
@@ -97,6 +99,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         layout->addWidget(label);
     }
+    CloseOnEscape(this);
     resize(460, 300);
 }
 

@@ -8,6 +8,7 @@
 #include "dialogs/option_files.h"
 #include "display/aspects.h"
 #include "platform/qt/busy_pointer.h"
+#include "platform/qt/escape_key.h"
 
 namespace talvorin {
 
@@ -24,6 +25,7 @@ AspectWindow::AspectWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(listView_);
+    CloseOnEscape(this);
     resize(260, 520);
 }
 

@@ -290,5 +290,30 @@ TEST_F(Editors, AboutShowsTheShadowedTitleAndClosesOnAClick) {
     EXPECT_EQ(window->aboutWindow(), nullptr);
 }
 
+// The windows that only show something are left with Esc, like the dialogs.
+TEST_F(Editors, EscLeavesTheHelpAboutAndAspectWindows) {
+    Load();
+    const auto pressEscape = [](QWidget* shown) {
+        shown->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
+        QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown, Qt::Key_Escape);
+        QApplication::processEvents();
+    };
+    Trigger("mnuHelpHints");
+    ASSERT_NE(window->helpWindow().Window(), nullptr);
+    pressEscape(window->helpWindow().Window());
+    EXPECT_EQ(window->helpWindow().Window(), nullptr);
+
+    Trigger("mnuHelpAbout");
+    ASSERT_NE(window->aboutWindow(), nullptr);
+    pressEscape(window->aboutWindow());
+    EXPECT_EQ(window->aboutWindow(), nullptr);
+
+    Trigger("mnuAspects");
+    ASSERT_TRUE(window->aspectWindow().IsOpen());
+    pressEscape(window->aspectWindow().Window());
+    EXPECT_FALSE(window->aspectWindow().IsOpen());
+}
+
 }  // namespace
 }  // namespace talvorin
