@@ -41,11 +41,17 @@ void BuildCaptionLines(ChartState& chart, const RegionalSettings& regional) {
     lines[7] = HouseSystemName(chart.HouseSystemCode);
 }
 
+std::vector<std::string> ChartNoteLines(const ChartState& chart) {
+    std::vector<std::string> lines;
+    if (!chart.ChironKnown) lines.emplace_back(ChironUnknownNote);
+    if (chart.OutsideAccurateSpan) lines.emplace_back(OutsideSpanNote);
+    return lines;
+}
+
 std::string ChartNotes(const ChartState& chart) {
     std::string notes;
-    if (!chart.ChironKnown) notes = ChironUnknownNote;
-    if (chart.OutsideAccurateSpan)
-        notes += (notes.empty() ? "" : "  ") + std::string(OutsideSpanNote);
+    for (const std::string& line : ChartNoteLines(chart))
+        notes += (notes.empty() ? "" : "  ") + line;
     return notes;
 }
 

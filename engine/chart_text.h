@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/regional.h"
 #include "engine/chart_state.h"
@@ -27,7 +28,9 @@ inline constexpr char OutsideSpanNote[] =
     "Outside 1800-2099, the span checked for accuracy: positions are approximate.";
 
 // The notes that go with a chart, for its status: Chiron without a position, a moment outside
-// the accurate span. Empty when there is nothing to say.
+// the accurate span. None when there is nothing to say.
+std::vector<std::string> ChartNoteLines(const ChartState& chart);
+// The same notes on one line, two blanks apart; empty when there is nothing to say.
 std::string ChartNotes(const ChartState& chart);
 
 }  // namespace talvorin

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -297,14 +298,22 @@ void MainWindow::RefreshWheelState() {
 }
 
 void MainWindow::ShowChartNotes() {
-    // The status line is there only while the chart has something to say.
-    const std::string notes = ChartNotes(app_.state().Chart);
+    // The status line is there only while the chart has something to say; each note on a line
+    // of its own, so that two notes fit the window's width.
+    const std::vector<std::string> notes = ChartNoteLines(app_.state().Chart);
     if (notes.empty()) {
         if (statusBar_ != nullptr) statusBar_->hide();
         return;
     }
-    if (statusBar_ == nullptr) statusBar_ = statusBar();
-    statusBar_->showMessage(QString::fromStdString(notes));
+    if (statusBar_ == nullptr) {
+        statusBar_ = statusBar();
+        chartNotes_ = new QLabel(statusBar_);
+        chartNotes_->setObjectName("chartNotes");
+        statusBar_->addWidget(chartNotes_, 1);
+    }
+    QStringList lines;
+    for (const std::string& note : notes) lines << QString::fromStdString(note);
+    chartNotes_->setText(lines.join('\n'));
     statusBar_->show();
 }
 

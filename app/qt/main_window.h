@@ -25,6 +25,7 @@
 #include "reports/report_catalog.h"
 
 class QAction;
+class QLabel;
 class QStatusBar;
 
 namespace talvorin {
@@ -134,6 +135,7 @@ class MainWindow : public QMainWindow {
     Application& app_;
     WheelView* wheel_ = nullptr;
     QStatusBar* statusBar_ = nullptr;  // made on the first note
+    QLabel* chartNotes_ = nullptr;     // the notes, in the status line
     QTimer clockTimer_;
     std::map<std::string, QAction*, std::less<>> actions_;
     ModalRunner runModal_;

@@ -407,8 +407,14 @@ TEST(MainWindow, ChartNotesInTheStatusLine) {
     ASSERT_TRUE(s.Chart.OutsideAccurateSpan);
     ASSERT_NE(statusLine(), nullptr);
     EXPECT_TRUE(statusLine()->isVisible());
-    EXPECT_EQ(statusLine()->currentMessage().toStdString(),
-              std::string(ChironUnknownNote) + "  " + OutsideSpanNote);
+    auto* notes = statusLine()->findChild<QLabel*>("chartNotes");
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->text().toStdString(), std::string(ChironUnknownNote) + "\n" + OutsideSpanNote);
+    // Each note is read whole in the window's width, not cut at its edge.
+    QApplication::processEvents();
+    for (const QString& line : notes->text().split('\n'))
+        EXPECT_LE(notes->fontMetrics().horizontalAdvance(line), notes->width())
+            << line.toStdString();
 
     s.Entered.Year = 2026;
     shell.Trigger("mnuUpdateAddDay");
