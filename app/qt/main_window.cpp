@@ -28,6 +28,7 @@
 #include "elect/qt/finder_window.h"
 #include "engine/chart_text.h"
 #include "platform/qt/busy_pointer.h"
+#include "platform/qt/modal_focus.h"
 #include "reports/report_catalog.h"
 
 namespace talvorin {
@@ -64,7 +65,10 @@ DataWindowContext DataWindowContextOf(ApplicationState& s, Messages& messages,
 MainWindow::MainWindow(Application& app, QWidget* parent)
     : QMainWindow(parent),
       app_(app),
-      runModal_([](QDialog& dialog) { dialog.exec(); }),
+      runModal_([](QDialog& dialog) {
+          const ReturnFocusAfterModal focus;
+          dialog.exec();
+      }),
       dataWindow_(DataWindowContextOf(
           app.state(), app.services().messages, app.services().fileDialogs,
           [this] { FocusMainWindow(); }, [this] { ShowHelp(DataWindowHelpFile); },

@@ -23,6 +23,7 @@
 #include "engine/time_angles.h"
 #include "places/place_search.h"
 #include "platform/qt/busy_pointer.h"
+#include "platform/qt/modal_focus.h"
 
 namespace talvorin {
 
@@ -294,6 +295,7 @@ void ChartDataDialog::ChooseZone(int index) {
 void ChartDataDialog::SearchPlace() {
     if (context_.atlas == nullptr) return;
     PlaceSearchDialog search(*context_.atlas, this);
+    const ReturnFocusAfterModal focus;
     if (search.exec() != QDialog::Accepted || !search.ChosenPlace()) return;
     const PlaceRecord& place = *search.ChosenPlace();
     const DegreesMinutes lon = SplitCoordinate(place.longitudeDeg);

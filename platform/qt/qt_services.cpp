@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include "platform/qt/modal_focus.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/regional_format.h"
 
@@ -45,6 +46,7 @@ void QtMessages::Show(const Message& message) {
         std::fprintf(stderr, "%s %s\n", message.title.c_str(), message.text.c_str());
         return;
     }
+    const ReturnFocusAfterModal focus;
     QMessageBox box(IconOf(message.icon), Q(message.title), Q(message.text), QMessageBox::Ok,
                     parent_);
     box.exec();
@@ -52,6 +54,7 @@ void QtMessages::Show(const Message& message) {
 
 Messages::Answer QtMessages::AskYesNoCancel(const Message& message, int defaultButton) {
     if (stopped_) return Answer::Cancel;
+    const ReturnFocusAfterModal focus;
     QMessageBox box(IconOf(message.icon), Q(message.title), Q(message.text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
     box.setDefaultButton(defaultButton == 2   ? QMessageBox::No
@@ -72,6 +75,7 @@ std::optional<std::string> QtFileDialogs::SaveFileName(const std::string& title,
                                                        const std::string& defaultExtension,
                                                        const std::string& startFolder,
                                                        const std::string& defaultName) {
+    const ReturnFocusAfterModal focus;
     QFileDialog dialog(parent_, Q(title), Q(startFolder), Q(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
