@@ -45,6 +45,8 @@ PlaceSearchDialog::PlaceSearchDialog(const Atlas& atlas, QWidget* parent)
     matchTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     matchTable_->verticalHeader()->hide();
     matchTable_->horizontalHeader()->setStretchLastSection(true);
+    noMatch_ = new QLabel("No city of the atlas matches.", this);
+    noMatch_->setObjectName("lblNoPlace");
     okButton_ = new QPushButton("OK", this);
     okButton_->setObjectName("cmdPlaceOK");
     okButton_->setDefault(true);
@@ -52,6 +54,7 @@ PlaceSearchDialog::PlaceSearchDialog(const Atlas& atlas, QWidget* parent)
     cancel->setObjectName("cmdPlaceCancel");
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(noMatch_);
     buttons->addStretch();
     buttons->addWidget(okButton_);
     buttons->addWidget(cancel);
@@ -85,6 +88,7 @@ void PlaceSearchDialog::ShowMatches(const QString& query) {
     matchTable_->resizeColumnsToContents();
     if (!matches_.empty()) matchTable_->selectRow(0);
     okButton_->setEnabled(!matches_.empty());
+    noMatch_->setVisible(matches_.empty() && !query.trimmed().isEmpty());
 }
 
 void PlaceSearchDialog::PickSelected() {

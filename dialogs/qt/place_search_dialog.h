@@ -8,6 +8,7 @@
 
 #include "platform/atlas.h"
 
+class QLabel;
 class QLineEdit;
 class QTableWidget;
 class QPushButton;
@@ -32,6 +33,7 @@ class PlaceSearchDialog : public QDialog {
     std::optional<PlaceRecord> chosen_;
     QLineEdit* queryBox_;
     QTableWidget* matchTable_;
+    QLabel* noMatch_;  // says so when a search finds nothing
     QPushButton* okButton_;
 };
 

@@ -15,6 +15,7 @@
 
 #include "dialogs/chart_data_check.h"
 #include "dialogs/qt/chart_data_dialog.h"
+#include "dialogs/qt/place_search_dialog.h"
 #include "engine/cast_chart.h"
 #include "platform/qt/qt_zone_rules.h"
 #include "platform/recording_services.h"
@@ -322,6 +323,23 @@ class TwoSydneys : public Atlas {
          4627345},
     };
 };
+
+// A search that finds nothing says so, and there is nothing to pick.
+TEST(PlaceSearch, ASearchThatFindsNothingSaysSo) {
+    const TwoSydneys atlas;
+    PlaceSearchDialog search(atlas);
+    auto* query = search.findChild<QLineEdit*>("txtPlaceQuery");
+    auto* noPlace = search.findChild<QLabel*>("lblNoPlace");
+    auto* ok = search.findChild<QPushButton*>("cmdPlaceOK");
+    ASSERT_TRUE(query && noPlace && ok);
+    EXPECT_TRUE(noPlace->isHidden());  // nothing typed yet
+    QTest::keyClicks(query, "xyzzy");
+    EXPECT_FALSE(noPlace->isHidden());
+    EXPECT_FALSE(ok->isEnabled());
+    query->setText("sydney");
+    EXPECT_TRUE(noPlace->isHidden());
+    EXPECT_TRUE(ok->isEnabled());
+}
 
 TEST_F(ChartDataDialogTest, PlacedZoneFollowsTheDateUntilAZoneIsTyped) {
     const QtZoneRules zones;
