@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kBlack = 0;
 constexpr double kLabelGap = 1.0;  // chart units between the inks of a cusp label's texts
+// A label that gives way to the caption or another label stands a blank's width beside it, so
+// that the two do not read as one text.
+constexpr double kBesideGap = 6.0;
 
 void SetGlyphFont(Surface& surface, double points, bool bold = false) {
     surface.SetFont(GlyphFace, points, bold);
@@ -234,6 +237,7 @@ void DrawWheelFrame(Surface& surface, const WheelContext& context) {
 std::vector<Box> DrawCuspLabels(Surface& surface, const WheelContext& context, double halfHeight,
                                 const std::vector<Box>& keepClear) {
     std::vector<Box> inks;
+    std::vector<Box> rows;  // each label's ink as a whole
     const CuspArray& cusps = context.wheel.WheelCusps;
     const ProgramOptions& o = context.options;
     const double halfWidth = context.StartScale > 0 ? context.StartScale : 287;
@@ -291,25 +295,51 @@ std::vector<Box> DrawCuspLabels(Surface& surface, const WheelContext& context, d
         // enough, and never out of the area.
         double moved = LabelClearOfRing(x, y, width, height, halfHeight, inkTop, inkBottom) - y;
         x = std::clamp(x, -halfWidth + 1, std::max(-halfWidth + 1, halfWidth - 1 - width));
-        // Clear of what must stay clear (the caption block in the top left corner): below it
-        // where the ring leaves room there, otherwise beside it (and up as far as the ring needs).
-        for (const Box& other : keepClear) {
-            const Box row = InkBox(x, y + moved, width, height);
-            if (!Overlap(row, other, kLabelGap)) continue;
-            const double below = y + moved - (row.top - other.bottom + kLabelGap);
-            if (LabelClearOfRing(x, below, width, height, halfHeight, inkTop, inkBottom) == below) {
-                moved = below - y;
-                continue;
+        // Clear of what must stay clear (the caption block in the top left corner), and of the
+        // labels placed before it that gave way to it too: below it where the ring leaves room
+        // there, otherwise beside it (and up as far as the ring needs).
+        std::vector<Box> clearOf = keepClear;
+        if (!keepClear.empty()) clearOf.insert(clearOf.end(), rows.begin(), rows.end());
+        // The row's ink where its texts would print: another label is met by its real ink.
+        auto inkOfRow = [&](double atX, double atMoved) {
+            Box ink{1e300, -1e300, -1e300, 1e300};
+            for (std::size_t k = 0; k < texts.size(); ++k) {
+                SetGlyphFont(surface, ElementFontSize(o, texts[k].element), texts[k].bold);
+                const double ty = std::clamp(ys[k] + atMoved, -halfHeight + height, halfHeight);
+                const Box b = InkAt(surface, atX + offsets[k], ty, texts[k].text);
+                ink = {std::min(ink.left, b.left), std::max(ink.top, b.top),
+                       std::max(ink.right, b.right), std::min(ink.bottom, b.bottom)};
             }
-            const double beside = other.right + kLabelGap + 1 - (row.left - x);
-            const double up =
-                LabelClearOfRing(beside, y + moved, width, height, halfHeight, inkTop, inkBottom);
-            if (beside + width <= halfWidth &&
-                !Overlap(InkBox(beside, up, width, height), other, kLabelGap)) {
-                x = beside;
-                moved = up - y;
+            return ink;
+        };
+        // A move away from one box can meet another: a few passes, until none is met.
+        for (int pass = 0; pass < 4; ++pass) {
+            bool met = false;
+            for (std::size_t n = 0; n < clearOf.size(); ++n) {
+                const Box& other = clearOf[n];
+                const bool label = n >= keepClear.size();
+                const Box row = label ? inkOfRow(x, moved) : InkBox(x, y + moved, width, height);
+                if (!Overlap(row, other, kLabelGap)) continue;
+                met = true;
+                const double below = y + moved - (row.top - other.bottom + kLabelGap);
+                if (LabelClearOfRing(x, below, width, height, halfHeight, inkTop, inkBottom) ==
+                    below) {
+                    moved = below - y;
+                    continue;
+                }
+                const double beside = other.right + kBesideGap - (row.left - x);
+                const double up = LabelClearOfRing(beside, y + moved, width, height, halfHeight,
+                                                   inkTop, inkBottom);
+                const Box there =
+                    label ? inkOfRow(beside, up - y) : InkBox(beside, up, width, height);
+                if (beside + width <= halfWidth && !Overlap(there, other, kLabelGap)) {
+                    x = beside;
+                    moved = up - y;
+                }
             }
+            if (!met) break;
         }
+        Box rowInk{1e300, -1e300, -1e300, 1e300};
         for (std::size_t k = 0; k < texts.size(); ++k) {
             const LabelText& t = texts[k];
             SetGlyphFont(surface, ElementFontSize(o, t.element), t.bold);
@@ -317,7 +347,12 @@ std::vector<Box> DrawCuspLabels(Surface& surface, const WheelContext& context, d
             const double y = std::clamp(ys[k] + moved, -halfHeight + height, halfHeight);
             inks.push_back(InkAt(surface, x + offsets[k], y, t.text));
             PrintAt(surface, x + offsets[k], y, t.text);
+            rowInk = {std::min(rowInk.left, inks.back().left),
+                      std::max(rowInk.top, inks.back().top),
+                      std::max(rowInk.right, inks.back().right),
+                      std::min(rowInk.bottom, inks.back().bottom)};
         }
+        rows.push_back(rowInk);
     }
     return inks;
 }
@@ -527,12 +562,34 @@ void DrawAspectLines(Surface& surface, const WheelContext& context,
     }
 }
 
+namespace {
+
+// The caption leaves the right quarter of the area to the cusp labels that give way to it: a
+// longer line (the event text is the user's, of any length) is cut there and ends in "...".
+std::string CaptionLineShown(const Surface& surface, const WheelContext& context, int i) {
+    const std::string& line = context.chart.CaptionLines[static_cast<std::size_t>(i)];
+    const double halfWidth = context.StartScale > 0 ? context.StartScale : 287;
+    const double limit = 1.5 * halfWidth - 10;
+    if (surface.TextWidth(line) <= limit) return line;
+    std::string cut = line;
+    while (!cut.empty()) {
+        // One character off the end, all of its bytes.
+        while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80)
+            cut.pop_back();
+        if (!cut.empty()) cut.pop_back();
+        if (surface.TextWidth(cut + "...") <= limit) break;
+    }
+    return cut + "...";
+}
+
+}  // namespace
+
 Box CaptionBlock(Surface& surface, const WheelContext& context, double halfHeight) {
     SetGlyphFont(surface, ElementFontSize(context.options, WheelElement::Caption));
     const double left = -(context.StartScale > 0 ? context.StartScale : 287) + 10;
     double width = 0, height = 0;
     for (int i = 1; i <= 7; ++i) {
-        const std::string& line = context.chart.CaptionLines[static_cast<std::size_t>(i)];
+        const std::string line = CaptionLineShown(surface, context, i);
         width = std::max(width, surface.TextWidth(line));
         height += std::fabs(surface.TextHeight(line));
     }
@@ -547,7 +604,7 @@ void DrawCaptionLines(Surface& surface, const WheelContext& context, double half
     for (int i = 1; i <= 7; ++i) {
         double y = surface.CurrentY();
         surface.SetCurrent(left + 10, y);
-        surface.PrintText(context.chart.CaptionLines[static_cast<std::size_t>(i)]);
+        surface.PrintText(CaptionLineShown(surface, context, i));
     }
 }
 

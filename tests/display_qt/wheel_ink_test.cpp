@@ -293,6 +293,21 @@ TEST_F(WheelInk, TheNamedChartsReadCleanly) {
     Report("named charts");
 }
 
+// The event text is the user's, of any length: the cusp labels that give way to a long first
+// caption line keep clear of it and of each other.
+TEST_F(WheelInk, ALongEventTextAndTheCuspLabelsKeepClear) {
+    for (const char* event :
+         {"Opening of the new shop on Main Street - election chart",
+          "Opening of the new shop on Main Street, signing the lease with the landlord - election "
+          "chart"}) {
+        Cast(2026, 12, 13, 8, 22, 74, 0, false, 40, 43, false);
+        f.chart.CaptionLines[1] = event;
+        CheckAllSizes(std::string("event of ") + std::to_string(std::string(event).size()) +
+                      " characters");
+    }
+    Report("long event texts");
+}
+
 TEST_F(WheelInk, RandomChartsReadCleanly) {
     std::mt19937 random(20261213);
     std::uniform_int_distribution<int> year(1900, 2090), month(1, 12), day(1, 28), hour(0, 23),
