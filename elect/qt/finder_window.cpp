@@ -22,6 +22,7 @@
 #include "common/text_file.h"
 #include "elect/election_output.h"
 #include "engine/chart_moment.h"
+#include "platform/qt/escape_key.h"
 #include "platform/services.h"
 
 namespace talvorin {
@@ -73,6 +74,8 @@ ElectionFinderWindow::ElectionFinderWindow(ElectionFinderContext context, QWidge
     setWindowTitle("Find election");
     BuildForm();
     ShowSettings(ReadSearchSettings(context_.programFolder));
+    // Closing only hides the window: a search and its results outlive it.
+    CloseOnEscape(this);
     poll_ = new QTimer(this);
     poll_->setInterval(100);
     connect(poll_, &QTimer::timeout, this, &ElectionFinderWindow::PollSearch);

@@ -121,7 +121,7 @@ TEST_F(Finder, RefusedSpanStartsNoSearchAndCancelStopsOne) {
 
 // The form is wider than a small screen: the window keeps to the screen and every button can be
 // scrolled into view inside it.
-TEST_F(Finder, WindowKeepsToASmallScreenAndItsButtonsCanBeReached) {
+TEST_F(Finder, WindowKeepsToASmallScreenItsButtonsCanBeReachedAndEscLeavesIt) {
     ElectionFinderWindow window(Context());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -138,6 +138,11 @@ TEST_F(Finder, WindowKeepsToASmallScreenAndItsButtonsCanBeReached) {
         EXPECT_GE(shown.left(), 0) << name;
         EXPECT_LE(shown.left() + std::min(shown.width(), 60), window.width()) << name;
     }
+    // Esc leaves it, as it leaves the other windows.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
 }
 
 }  // namespace
