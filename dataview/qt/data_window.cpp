@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -61,6 +62,23 @@ QString WindowTextOf(const std::string& text) {
 
 int TwipsToWholePixels(double twips, double twipsPerPixel) {
     return twipsPerPixel > 0 ? static_cast<int>(std::lround(twips / twipsPerPixel)) : 0;
+}
+
+// Where a window stored at `at` opens: there when its top edge can be reached on one of the
+// screens; a place kept from a larger or another screen is brought onto the primary one, or the
+// window could not be seen, moved or closed.
+QPoint ReachablePlace(QPoint at, QSize size) {
+    const QRect grip(at, QSize(std::min(size.width(), 200), 30));
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect seen = screen->availableGeometry().intersected(grip);
+        if (seen.width() >= 40 && seen.height() >= 10) return at;
+    }
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary == nullptr) return at;
+    const QRect area = primary->availableGeometry();
+    return {
+        std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+        std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()))};
 }
 
 // Judged by the glyphs drawn: what a face declares about itself is not always there to read.
@@ -130,10 +148,12 @@ QAction* DataWindow::action(std::string_view name) const {
 void DataWindow::ApplyStoredGeometry() {
     const DataWindowSettings& s = context_.settings;
     placing_ = true;
-    move(TwipsToWholePixels(s.DataLeft, context_.twipsPerPixelX),
-         TwipsToWholePixels(s.DataTop, context_.twipsPerPixelY));
-    resize(std::max(1, TwipsToWholePixels(s.DataWidth, context_.twipsPerPixelX)),
-           std::max(1, TwipsToWholePixels(s.DataHeight, context_.twipsPerPixelY)));
+    const QSize size(std::max(1, TwipsToWholePixels(s.DataWidth, context_.twipsPerPixelX)),
+                     std::max(1, TwipsToWholePixels(s.DataHeight, context_.twipsPerPixelY)));
+    move(ReachablePlace(QPoint(TwipsToWholePixels(s.DataLeft, context_.twipsPerPixelX),
+                               TwipsToWholePixels(s.DataTop, context_.twipsPerPixelY)),
+                        size));
+    resize(size);
     placing_ = false;
 }
 

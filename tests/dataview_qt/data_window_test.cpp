@@ -4,8 +4,10 @@
 
 #include <unistd.h>
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <filesystem>
 
@@ -113,6 +115,26 @@ TEST(DataWindow, MenusStoredGeometryAndFont) {
     EXPECT_EQ(s.width, 9600);
     EXPECT_EQ(s.height, 6300);
     EXPECT_EQ(w.reportText()->size(), w.centralWidget()->size());
+}
+
+// A place kept from a larger screen would open the window where it cannot be seen: it opens on
+// this screen instead. A place slightly off the edge is kept as it was.
+TEST(DataWindow, StoredPlaceOffTheScreenOpensOnIt) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        Surroundings s;
+        s.left = 30000, s.top = 20000;  // 2000, 1333 pixels
+        s.Report({"a"});
+        const QRect shown(s.window().pos(), s.window().size());
+        EXPECT_TRUE(screen.contains(shown.topLeft())) << shown.x() << "," << shown.y();
+        EXPECT_TRUE(screen.intersects(shown));
+    }
+    {
+        Surroundings s;
+        s.left = -120;  // DataLeft may be negative
+        s.Report({"a"});
+        EXPECT_EQ(s.window().pos(), QPoint(-8, 100));
+    }
 }
 
 TEST(DataWindow, ReportsAccumulateTheWindowShowsTheLatest) {
