@@ -468,6 +468,7 @@ std::vector<PlacedBody> LayOutBodies(Surface& surface, const WheelContext& conte
     input.cusps = context.wheel.WheelCusps;
     input.sizes = ComputeHouseSizes(input.cusps);
     input.radius = &context.tables.RADIUS;
+    input.halfWidth = context.StartScale > 0 ? context.StartScale : 287;
     MeasureEntryCells(surface, context, input);
     input.bodies = BodiesToPlace(context, input.cusps);
     return PlaceBodiesLayout(input);
@@ -566,10 +567,14 @@ namespace {
 
 // The caption leaves the right quarter of the area to the cusp labels that give way to it: a
 // longer line (the event text is the user's, of any length) is cut there and ends in "...".
-std::string CaptionLineShown(const Surface& surface, const WheelContext& context, int i) {
-    const std::string& line = context.chart.CaptionLines[static_cast<std::size_t>(i)];
+double CaptionWidthLimit(const WheelContext& context) {
     const double halfWidth = context.StartScale > 0 ? context.StartScale : 287;
-    const double limit = 1.5 * halfWidth - 10;
+    return 1.5 * halfWidth - 10;
+}
+
+std::string CaptionLineShown(const Surface& surface, const WheelContext& context, int i,
+                             double limit) {
+    const std::string& line = context.chart.CaptionLines[static_cast<std::size_t>(i)];
     if (surface.TextWidth(line) <= limit) return line;
     std::string cut = line;
     while (!cut.empty()) {
@@ -589,22 +594,31 @@ Box CaptionBlock(Surface& surface, const WheelContext& context, double halfHeigh
     const double left = -(context.StartScale > 0 ? context.StartScale : 287) + 10;
     double width = 0, height = 0;
     for (int i = 1; i <= 7; ++i) {
-        const std::string line = CaptionLineShown(surface, context, i);
+        const std::string line = CaptionLineShown(surface, context, i, CaptionWidthLimit(context));
         width = std::max(width, surface.TextWidth(line));
         height += std::fabs(surface.TextHeight(line));
     }
     return {left, halfHeight, left + width, halfHeight - height};
 }
 
-void DrawCaptionLines(Surface& surface, const WheelContext& context, double halfHeight) {
+void DrawCaptionLines(Surface& surface, const WheelContext& context, double halfHeight,
+                      const std::vector<Box>& keepClear) {
     SetGlyphFont(surface, ElementFontSize(context.options, WheelElement::Caption));
     surface.SetForeColour(ElementColour(context.options, WheelElement::Caption));
-    double left = -(context.StartScale > 0 ? context.StartScale : 287);
-    surface.SetCurrent(left + 10, halfHeight);
+    const double left = -(context.StartScale > 0 ? context.StartScale : 287) + 10;
+    const double gap = surface.TextWidth(" ");
+    surface.SetCurrent(left, halfHeight);
     for (int i = 1; i <= 7; ++i) {
-        double y = surface.CurrentY();
-        surface.SetCurrent(left + 10, y);
-        surface.PrintText(CaptionLineShown(surface, context, i));
+        const double y = surface.CurrentY();
+        const double height = std::fabs(surface.TextHeight("0"));
+        // A line ends a blank short of whatever stands beside it.
+        double limit = CaptionWidthLimit(context);
+        for (const Box& box : keepClear) {
+            if (box.bottom < y && box.top > y - height && box.right > left)
+                limit = std::min(limit, box.left - gap - left);
+        }
+        surface.SetCurrent(left, y);
+        surface.PrintText(CaptionLineShown(surface, context, i, limit));
     }
 }
 
@@ -626,7 +640,14 @@ void PaintChart(Surface& surface, const WheelContext& context) {
     std::vector<PlacedBody> placed = PlaceBodies(surface, context);
     if (context.options.Whole(OptionName::AspectLines) == 1)
         DrawAspectLines(surface, context, placed);
-    DrawCaptionLines(surface, context, halfHeight);
+    // The declination chart's entries reach the area's top edge: the caption keeps clear of them.
+    std::vector<Box> entries;
+    if (declination) {
+        for (const PlacedBody& p : placed) {
+            for (const Box& box : EntryBoxes(p.texts)) entries.push_back(box);
+        }
+    }
+    DrawCaptionLines(surface, context, halfHeight, entries);
 }
 
 }  // namespace talvorin

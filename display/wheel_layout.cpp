@@ -23,6 +23,12 @@ constexpr double kSpokeRoom = 0.6;  // chart units kept free between an entry an
 constexpr double kEntryPad = 0.6;   // chart units kept free between the texts of two entries
 constexpr double kMinScale = 0.3;
 constexpr double kLeastScale = 0.15;  // below the legible minimum, for houses that need it
+// The declination chart's entries: from the circle to the area's top edge (the frame's units);
+// within this height of the horizontal axis, clear of the caption above, out to the area's side
+// less a margin, but no further than the outer radius there.
+constexpr double kDeclinationInner = 120, kDeclinationOuter = 232;
+constexpr double kDeclinationBandHeight = 100, kDeclinationBandOuter = 262;
+constexpr double kAreaMargin = 6;
 // Houses whose entries fit at this share of the largest house's scale share one scale.
 constexpr double kSharedScaleShare = 0.8;
 
@@ -233,6 +239,15 @@ std::vector<EntryText> DeclinationEntryTexts(double angle, const Cell& glyph, co
     return texts;
 }
 
+bool DeclinationEntryFits(const Box& box, const Sector& sector, double halfWidth) {
+    if (BoxInSector(box, sector, kDeclinationInner, kDeclinationOuter)) return true;
+    if (halfWidth <= 0) return false;
+    const double side = std::min(halfWidth - kAreaMargin, kDeclinationBandOuter);
+    return BoxInSector(box, sector, kDeclinationInner, kDeclinationBandOuter) &&
+           std::max(std::fabs(box.top), std::fabs(box.bottom)) <= kDeclinationBandHeight &&
+           std::max(std::fabs(box.left), std::fabs(box.right)) <= side;
+}
+
 std::vector<Box> EntryBoxes(const std::vector<EntryText>& texts) {
     std::vector<Box> boxes;
     for (const EntryText& t : texts) boxes.push_back(InkBox(t.x, t.y, t.cell));
@@ -340,7 +355,10 @@ struct Fitting {
             // A little room from the spokes for the anti-aliased edge of the ink.
             box = {box.left - kSpokeRoom, box.top + kSpokeRoom, box.right + kSpokeRoom,
                    box.bottom - kSpokeRoom};
-            if (!BoxInSector(box, sector, inner, outer)) return false;
+            const bool inside = input.kind == ChartKind::Declination
+                                    ? DeclinationEntryFits(box, sector, input.halfWidth)
+                                    : BoxInSector(box, sector, inner, outer);
+            if (!inside) return false;
         }
         return true;
     }
@@ -491,12 +509,8 @@ std::vector<PlacedBody> PlaceBodiesLayout(const LayoutInput& input) {
         cell->leastScale = 0;
     }
     auto fitting = [&input, &unfloored](int house, bool belowLegible = false) {
-        Fitting fit{belowLegible ? unfloored : input, HouseSector(input.kind, input.cusps, house)};
-        if (input.kind == ChartKind::Declination) {
-            fit.inner = 120;
-            fit.outer = 232;  // the top edge of the area, in the frame's units
-        }
-        return fit;
+        return Fitting{belowLegible ? unfloored : input,
+                       HouseSector(input.kind, input.cusps, house)};
     };
     for (int house = 1; house <= 12; ++house) {
         HouseFit h{house, {}, {}, {}};

@@ -142,6 +142,7 @@ struct LayoutInput {
     const std::array<int16_t, 361>* radius = nullptr;  // RADIUS; a 0 entry falls back to 205
     EntryMetrics metrics;                              // wheel entries
     Cell declinationValue;                             // the "#0.0" text of the declination chart
+    double halfWidth = 0;  // the area's half width in the frame's units (0: not known)
 };
 
 // The slot of the American wheel for a body o degrees into a house of the given size: the slot
@@ -172,5 +173,9 @@ struct Sector {
 Sector HouseSector(ChartKind kind, const CuspArray& cusps, int house);
 // Whether a box lies in the sector between the radii (angles with a small tolerance).
 bool BoxInSector(const Box& box, const Sector& sector, double innerRadius, double outerRadius);
+// Where a declination chart's entry may stand: in its band's sector, outside the circle, below the
+// area's top edge; beside the horizontal axis, where the entry runs along the ray and the area is
+// wider, as far as the area's side allows.
+bool DeclinationEntryFits(const Box& box, const Sector& sector, double halfWidth);
 
 }  // namespace talvorin

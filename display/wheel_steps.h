@@ -40,7 +40,9 @@ std::vector<PlacedBody> PlaceBodies(Surface& surface, const WheelContext& contex
 void DrawBodyEntry(Surface& surface, const WheelContext& context, const PlacedBody& placed);
 void DrawAspectLines(Surface& surface, const WheelContext& context,
                      const std::vector<PlacedBody>& placed);
-void DrawCaptionLines(Surface& surface, const WheelContext& context, double halfHeight);
+// Lines running into a box of keepClear end in "..." a blank before it.
+void DrawCaptionLines(Surface& surface, const WheelContext& context, double halfHeight,
+                      const std::vector<Box>& keepClear = {});
 // The cells of the caption lines as one box, as DrawCaptionLines prints them.
 Box CaptionBlock(Surface& surface, const WheelContext& context, double halfHeight);
 

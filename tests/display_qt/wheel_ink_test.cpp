@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -245,7 +246,7 @@ class WheelInk : public ::testing::Test {
     // Casts the fixture's chart for a moment in Universal Time at a place (longitude east
     // positive, latitude north positive, in degrees and minutes).
     void Cast(int year, int month, int day, int hour24, int minute, int lonDeg, int lonMin,
-              bool east, int latDeg, int latMin, bool south) {
+              bool east, int latDeg, int latMin, bool south, bool declination = false) {
         EnteredMoment e;
         e.Year = year, e.Month = month, e.Day = day;
         e.Hour = hour24 % 12 == 0 ? 12 : hour24 % 12;
@@ -255,6 +256,7 @@ class WheelInk : public ::testing::Test {
         e.LongitudeDegrees = lonDeg, e.LongitudeMinutes = lonMin, e.WestFlag = !east;
         e.LatitudeDegrees = latDeg, e.LatitudeMinutes = latMin, e.SouthFlag = south;
         ChartChoices choices;
+        choices.DeclinationChart = declination;
         RegionalSettings regional;
         CastContext casting{f.options, regional, f.tables, LocalDateTime{}, "."};
         ASSERT_TRUE(CastChart(choices, e, casting, f.chart).empty());
@@ -306,6 +308,58 @@ TEST_F(WheelInk, ALongEventTextAndTheCuspLabelsKeepClear) {
                       " characters");
     }
     Report("long event texts");
+}
+
+// In the declination chart a body near the equator stands beside the horizontal axis with its
+// value along the ray; the area is wider there, so it keeps the size of the other entries.
+TEST_F(WheelInk, DeclinationEntriesBesideTheAxisKeepTheWheelsSize) {
+    Cast(2026, 12, 14, 10, 16, 0, 8, false, 51, 31, false, true);  // Saturn 0.8 N, Neptune 0.6 S
+    for (auto [w, h] : {std::pair{800, 600}, {1024, 768}, {1920, 1080}}) {
+        WheelContext c = f.Context(0);
+        c.areaWidth = w, c.areaHeight = h;
+        c.StartScale = StartScaleFor(w, h, 287);
+        QImage image(w, h, QImage::Format_RGB32);
+        QPainter painter(&image);
+        PainterSurface surface(painter, QRectF(0, 0, w, h));
+        SetWheelScale(surface, c);
+        double largest = 0;
+        std::map<int, double> scale;
+        for (const PlacedBody& p : LayOutBodies(surface, c)) {
+            scale[p.body] = p.scale;
+            largest = std::max(largest, p.scale);
+        }
+        EXPECT_DOUBLE_EQ(scale[Saturn], largest) << w << "x" << h;
+        EXPECT_DOUBLE_EQ(scale[Neptune], largest) << w << "x" << h;
+    }
+}
+
+// The declination chart's entries reach the area's top edge: a long event text ends short of
+// them in "..." instead of running through them.
+TEST_F(WheelInk, DeclinationCaptionKeepsClearOfTheEntries) {
+    Cast(2026, 12, 14, 10, 16, 0, 8, false, 51, 31, false, true);
+    f.chart.CaptionLines[1] =
+        "Opening of the new shop on Main Street - election chart - declinations";
+    WheelContext c = f.Context(0);
+    c.areaWidth = 640, c.areaHeight = 480;
+    c.StartScale = StartScaleFor(640, 480, 287);
+    Area area;
+    area.width = 640, area.height = 480;
+    QImage image(area.width, area.height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    NotingSurface surface(painter, QRectF(0, 0, area.width, area.height));
+    area.halfHeight = SetWheelScale(surface, c);
+    area.halfWidth = c.StartScale;
+    PaintChart(surface, c);
+    painter.end();
+    const std::vector<PrintedText>& printed = surface.printed;
+    ASSERT_GE(printed.size(), 7u);
+    const PrintedText& caption = printed[printed.size() - 7];
+    EXPECT_EQ(caption.text.substr(caption.text.size() - 3), "...");
+    const Box line = InkAlone(area, caption, caption.x, caption.y);
+    for (std::size_t i = 0; i + 7 < printed.size(); ++i) {
+        const Box entry = InkAlone(area, printed[i], printed[i].x, printed[i].y);
+        if (!Empty(entry)) EXPECT_FALSE(Overlap(line, entry)) << "'" << printed[i].text << "'";
+    }
 }
 
 TEST_F(WheelInk, RandomChartsReadCleanly) {
