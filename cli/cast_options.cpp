@@ -10,8 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <initializer_list>
 #include <limits>
-#include <regex>
+#include <string_view>
 #include <utility>
 
 #include "app/program_files.h"
@@ -62,30 +63,57 @@ bool FullNumber(const std::string& text, double& value) {
     return end && *end == '\0' && std::isfinite(value);
 }
 
+// One run of digits of a typed field and what may follow it.
+struct DigitField {
+    std::size_t least, most;  // how many digits
+    std::string_view then;    // the characters one of which follows (any case); "" for the last
+};
+struct DigitFields {
+    std::vector<std::string> digits;
+    std::string separators;  // the characters that followed, in lower case
+};
+
+// Reads text made only of the fields of `shape`, one after the other ("2026-12-13", "74w00").
+std::optional<DigitFields> ReadDigitFields(std::string_view text,
+                                           std::initializer_list<DigitField> shape) {
+    DigitFields fields;
+    std::size_t at = 0;
+    for (const DigitField& field : shape) {
+        const std::size_t start = at;
+        while (at < text.size() && at - start < field.most && text[at] >= '0' && text[at] <= '9')
+            ++at;
+        if (at - start < field.least) return std::nullopt;
+        fields.digits.emplace_back(text.substr(start, at - start));
+        if (field.then.empty()) break;
+        if (at >= text.size()) return std::nullopt;
+        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[at])));
+        if (field.then.find(c) == std::string_view::npos) return std::nullopt;
+        fields.separators += c;
+        ++at;
+    }
+    if (at != text.size()) return std::nullopt;
+    return fields;
+}
+
 // "YYYY-MM-DD" into the year, month and day boxes (their ranges are the dialog's checks).
 std::optional<Refusal> ParseDate(const std::string& text, ChartDataTexts& texts) {
-    std::smatch m;
-    static const std::regex form(R"((\d{1,4})-(\d{1,2})-(\d{1,2}))");
-    if (!std::regex_match(text, m, form)) {
-        return Refusal{"--date '" + Shown(text) + "' is not YYYY-MM-DD"};
-    }
-    texts.Year = m[1], texts.Month = m[2], texts.Day = m[3];
+    const auto m = ReadDigitFields(text, {{1, 4, "-"}, {1, 2, "-"}, {1, 2, ""}});
+    if (!m) return Refusal{"--date '" + Shown(text) + "' is not YYYY-MM-DD"};
+    texts.Year = m->digits[0], texts.Month = m->digits[1], texts.Day = m->digits[2];
     return std::nullopt;
 }
 
 // "HH:MM" on the 24-hour clock into the hour box of the 12-hour dial, the P.M. button and the
 // minute box.
 std::optional<Refusal> ParseTime(const std::string& text, ChartDataTexts& texts) {
-    std::smatch m;
-    static const std::regex form(R"((\d{1,2}):(\d{2}))");
-    if (!std::regex_match(text, m, form))
-        return Refusal{"--time '" + Shown(text) + "' is not HH:MM"};
-    const int hour = std::stoi(m[1]);
+    const auto m = ReadDigitFields(text, {{1, 2, ":"}, {2, 2, ""}});
+    if (!m) return Refusal{"--time '" + Shown(text) + "' is not HH:MM"};
+    const int hour = std::stoi(m->digits[0]);
     // The 24-hour form is the command line's own; the dialog's hour box holds 1 to 12.
     if (hour > 23) return Refusal{"--time: the hour must be 0 to 23"};
     texts.Hour = std::to_string(hour % 12 == 0 ? 12 : hour % 12);
     texts.Pm = hour >= 12;
-    texts.Minute = m[2];
+    texts.Minute = m->digits[1];
     return std::nullopt;
 }
 
@@ -93,28 +121,27 @@ std::optional<Refusal> ParseTime(const std::string& text, ChartDataTexts& texts)
 // direction button.
 std::optional<Refusal> ParseCoordinate(const std::string& option, const std::string& text,
                                        std::string& degrees, std::string& minutes, bool& negative) {
-    std::smatch m;
-    static const std::regex longitude(R"((\d{1,3})([we])(\d{1,2}))", std::regex::icase);
-    static const std::regex latitude(R"((\d{1,3})([ns])(\d{1,2}))", std::regex::icase);
-    if (!std::regex_match(text, m, option == "lon" ? longitude : latitude)) {
+    const bool lon = option == "lon";
+    const auto m = ReadDigitFields(text, {{1, 3, lon ? "we" : "ns"}, {1, 2, ""}});
+    if (!m) {
         return Refusal{"--" + option + " '" + Shown(text) + "' is not degrees, " +
                        (option == "lon" ? "w or e" : "n or s") + ", minutes (as " +
                        (option == "lon" ? "74w00" : "40n43") + ")"};
     }
-    degrees = m[1], minutes = m[3];
-    const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(m[2].str()[0])));
-    negative = letter == 'w' || letter == 's';
+    degrees = m->digits[0], minutes = m->digits[1];
+    negative = m->separators == "w" || m->separators == "s";
     return std::nullopt;
 }
 
 std::optional<Refusal> ParseClock(const std::string& text, LocalDateTime& clock) {
-    std::smatch m;
-    static const std::regex form(R"((\d{1,4})-(\d{1,2})-(\d{1,2})T(\d{1,2}):(\d{2}):(\d{2}))");
-    if (!std::regex_match(text, m, form)) {
+    const auto m = ReadDigitFields(
+        text, {{1, 4, "-"}, {1, 2, "-"}, {1, 2, "t"}, {1, 2, ":"}, {2, 2, ":"}, {2, 2, ""}});
+    if (!m || text.find('t') != std::string::npos) {  // the T in capitals, as written
         return Refusal{"--clock '" + Shown(text) + "' is not YYYY-MM-DDTHH:MM:SS"};
     }
-    clock = {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]),
-             std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6])};
+    const std::vector<std::string>& d = m->digits;
+    clock = {std::stoi(d[0]), std::stoi(d[1]), std::stoi(d[2]),
+             std::stoi(d[3]), std::stoi(d[4]), std::stoi(d[5])};
     if (!IsValidDate(clock.year, clock.month, clock.day) || clock.hour > 23 || clock.minute > 59 ||
         clock.second > 59) {
         return Refusal{"--clock: " + Shown(text) + " is not a moment of the calendar"};

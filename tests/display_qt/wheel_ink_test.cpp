@@ -358,7 +358,9 @@ TEST_F(WheelInk, DeclinationCaptionKeepsClearOfTheEntries) {
     const Box line = InkAlone(area, caption, caption.x, caption.y);
     for (std::size_t i = 0; i + 7 < printed.size(); ++i) {
         const Box entry = InkAlone(area, printed[i], printed[i].x, printed[i].y);
-        if (!Empty(entry)) EXPECT_FALSE(Overlap(line, entry)) << "'" << printed[i].text << "'";
+        if (!Empty(entry)) {
+            EXPECT_FALSE(Overlap(line, entry)) << "'" << printed[i].text << "'";
+        }
     }
 }
 
