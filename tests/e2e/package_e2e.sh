@@ -88,26 +88,12 @@ folder_of() { echo "$work/$1/home/.local/share/talvorin"; }
 
 new_user ann
 new_user bob
-# Should the program find no X server on the display that just answered (seen on shared and
-# sandboxed machines), it starts again on a fresh server, the last time over loopback TCP; after
-# three such starts the run is skipped with what was seen, never passed.
+# The first user's start, again on a fresh X server where it finds none (restart_server_or_end).
 for attempt in 1 2 3; do
   start_program ann
   ann=$started
   ann_window=$(main_window "$ann" 60) && break
-  grep -q "could not connect to display" "$work/ann.log" || fail "no main window for the first user"
-  describe_server | tee -a "$work/servers.log"
-  if [ "$attempt" -eq 3 ]; then
-    echo "SKIP: the program could reach none of three X servers that answered a probe"
-    exit $skip
-  fi
-  transport=unix
-  [ "$attempt" -eq 2 ] && transport=tcp
-  echo "the program found no X server on $DISPLAY; starting again on a fresh one ($transport)"
-  kill "$ann" 2>/dev/null
-  stop_server
-  start_server "$transport"
-  [ -n "$xvfb_pid" ] || { echo "SKIP: no X server could be started"; exit $skip; }
+  restart_server_or_end "$attempt" "$work/ann.log" "$ann" "no main window for the first user"
 done
 # The user's folder holds the installed defaults from the first start on.
 for f in OPTIONS.OPT NATAL.ORB CHIRON.DAT dazedo.ttf TALVORIN.HLP; do

@@ -70,28 +70,13 @@ find_window() {  # name-regex seconds [pid that must stay alive] -> prints the w
   return 1
 }
 
-# The first copy. Should the program find no X server on the display that just answered (seen
-# on shared and sandboxed machines: the server's socket gone under it), the run starts again on a
-# fresh server, the last time over loopback TCP. The program cannot do anything about a server it
-# cannot reach: after three such starts the run is skipped with what was seen, never passed.
+# The first copy, again on a fresh X server where it finds none (restart_server_or_end).
 for attempt in 1 2 3; do
   start_copy >"$work/first.log" 2>&1 &
   first=$!
   pids+=("$first")
   main=$(find_window 'TALVORIN' 60 "$first") && break
-  grep -q "could not connect to display" "$work/first.log" || fail "no main window appeared"
-  describe_server | tee -a "$work/servers.log"
-  if [ "$attempt" -eq 3 ]; then
-    echo "SKIP: the program could reach none of three X servers that answered a probe"
-    exit $skip
-  fi
-  transport=unix
-  [ "$attempt" -eq 2 ] && transport=tcp
-  echo "the program found no X server on $DISPLAY; starting again on a fresh one ($transport)"
-  kill "$first" 2>/dev/null
-  stop_server
-  start_server "$transport"
-  [ -n "$xvfb_pid" ] || { echo "SKIP: no X server could be started"; exit $skip; }
+  restart_server_or_end "$attempt" "$work/first.log" "$first" "no main window appeared"
 done
 
 # The caption clock: after the first tick the caption holds the prefix, the date and the time.

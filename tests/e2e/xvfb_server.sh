@@ -41,3 +41,24 @@ describe_server() {
   echo "X server on $DISPLAY: running $alive, answers $answers"
   ls -la /tmp/.X11-unix 2>&1 | sed 's/^/  /'
 }
+
+# After a start in which the program showed no window (attempt 1, 2 or 3): where its log says it
+# found no X server on the display that just answered (seen on shared and sandboxed machines), a
+# fresh server is started for the next attempt, the last over loopback TCP. Otherwise the run
+# fails with WHY; after the third attempt it is skipped with what was seen, never passed.
+# Usage: restart_server_or_end ATTEMPT LOG PID WHY (the caller defines fail)
+restart_server_or_end() {
+  local attempt=$1 log=$2 pid=$3 why=$4 transport=unix
+  grep -q "could not connect to display" "$log" || fail "$why"
+  describe_server | tee -a "$work/servers.log"
+  if [ "$attempt" -ge 3 ]; then
+    echo "SKIP: the program could reach none of three X servers that answered a probe"
+    exit 77
+  fi
+  [ "$attempt" -eq 2 ] && transport=tcp
+  echo "the program found no X server on $DISPLAY; starting again on a fresh one ($transport)"
+  kill "$pid" 2>/dev/null
+  stop_server
+  start_server "$transport"
+  [ -n "$xvfb_pid" ] || { echo "SKIP: no X server could be started"; exit 77; }
+}
