@@ -39,12 +39,7 @@ int RunPrintText(int argc, char** argv) {
         return ExitFileProblem;
     }
     const std::vector<std::string> lines = SplitLines(text.content);
-#ifdef TALVORIN_WITH_QT
     return PrintTextToPdf(lines, options, out, argv[0]);
-#else
-    std::fprintf(stderr, "talvorin-cli print-text: built without Qt, no printing\n");
-    return ExitFileProblem;
-#endif
 }
 
 }  // namespace talvorin::cli

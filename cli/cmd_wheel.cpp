@@ -2,7 +2,6 @@
 // printer's full or half page into a PDF.
 #include <cctype>
 #include <charconv>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,12 +63,7 @@ int RunWheel(int argc, char** argv) {
     if (auto failure = ReadCastInputs(argc, argv, own, in)) return Report("wheel", *failure);
     ChartState chart;
     if (auto failure = CastInputsChart(in, chart)) return Report("wheel", *failure);
-#ifdef TALVORIN_WITH_QT
     return WriteWheelPicture(in, chart, picture, argv[0]);
-#else
-    std::fprintf(stderr, "talvorin-cli wheel: built without Qt, no drawing\n");
-    return ExitFileProblem;
-#endif
 }
 
 }  // namespace talvorin::cli

@@ -1,6 +1,6 @@
 // The steps of the command line that need Qt: drawing the wheel, printing into a PDF and the
-// system's time-zone database. Their bodies live in qt/; a build without Qt has none of them
-// (the callers say so), and the rest of cli/ stays plain C++.
+// system's time-zone database. Their bodies live in qt/; a build without Qt has stand-ins that say
+// so (without_qt.cpp), and the rest of cli/ stays plain C++.
 #pragma once
 
 #include <string>
@@ -23,7 +23,6 @@ inline bool EndsWith(const std::string& text, const std::string& tail) {
            text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-#ifdef TALVORIN_WITH_QT
 // Draws the cast chart's wheel into picture.out: the printed page when picture.page is set, else
 // a PDF or an SVG by the name's ending, else a PNG. Returns the exit status. program: argv[0],
 // for the Qt application it starts.
@@ -33,6 +32,5 @@ int WriteWheelPicture(const CastInputs& in, const ChartState& chart, const Wheel
 // Prints the lines as the print window does into the PDF out. Returns the exit status.
 int PrintTextToPdf(const std::vector<std::string>& lines, const ProgramOptions& options,
                    const std::string& out, char* program);
-#endif
 
 }  // namespace talvorin::cli
