@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_files.h"
+#include "bench/program_inputs.h"
 #include "cosmodynes/cosmodynes.h"
 #include "cosmodynes/cosmodynes_report.h"
 #include "dialogs/option_files.h"
@@ -15,29 +15,16 @@
 namespace talvorin {
 namespace {
 
-struct CastDay {
-    ProgramOptions options;
-    DataTables tables;
+struct CastDay : ProgramInputs {
     std::vector<ChartState> charts;
-    std::string error;
 };
 
 CastDay CastADay() {
     CastDay day;
-    day.error = LoadDataFiles(TALVORIN_PROGRAM_DIR, day.tables);
-    if (day.error.empty()) day.error = LoadProgramOptions(TALVORIN_PROGRAM_DIR, day.options);
+    static_cast<ProgramInputs&>(day) = LoadProgramInputs();
     if (!day.error.empty()) return day;
-    const RegionalSettings regional;
-    const CastContext context{day.options, regional, day.tables, LocalDateTime{},
-                              TALVORIN_PROGRAM_DIR};
-    EnteredMoment entered;
-    entered.Year = 2026;
-    entered.Month = 12;
-    entered.Day = 13;
-    entered.LongitudeDegrees = 74;
-    entered.LatitudeDegrees = 40;
-    entered.LatitudeMinutes = 43;
-    entered.Zone = 5;
+    const CastContext context = day.Casting();
+    EnteredMoment entered = NewYorkMoment();
     for (int hour = 0; hour < 24; ++hour) {
         entered.Hour = hour % 12 == 0 ? 12 : hour % 12;
         entered.PmFlag = hour >= 12;
@@ -70,13 +57,12 @@ void BM_CosmodynesReport(benchmark::State& state) {
         return;
     }
     const OrbTable orbs;
-    const RegionalSettings regional;
     std::size_t n = 0;
     for (auto _ : state) {
         const ChartState& chart = day.charts[n];
         DataBuffers buffers;
         ReportWriter out(buffers);
-        ShowCosmodynes({chart, day.options, orbs, day.tables, regional, chart.RetrogradeMarks},
+        ShowCosmodynes({chart, day.options, orbs, day.tables, day.regional, chart.RetrogradeMarks},
                        out);
         benchmark::DoNotOptimize(buffers.CurrentReport.data());
         n = (n + 1) % day.charts.size();

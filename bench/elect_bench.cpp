@@ -17,8 +17,6 @@ void BM_ElectionScanYear(benchmark::State& state) {
         state.SkipWithError(inputs.error.c_str());
         return;
     }
-    const DataTables& tables = inputs.tables;
-    const ProgramOptions& options = inputs.options;
     ElectionQuery query;
     query.From = *ParseIsoMoment("2027-01-01T00:00");
     query.To = *ParseIsoMoment("2028-01-01T00:00");
@@ -32,7 +30,7 @@ void BM_ElectionScanYear(benchmark::State& state) {
     long long moments = 0;
     for (auto _ : state) {
         SearchControl control;
-        const SearchResult result = SearchElections(query, options, tables, control);
+        const SearchResult result = SearchElections(query, inputs.options, inputs.tables, control);
         moments += result.Moments;
         benchmark::DoNotOptimize(result.Windows.data());
     }

@@ -42,20 +42,9 @@ void BM_CastChart(benchmark::State& state) {
         state.SkipWithError(inputs.error.c_str());
         return;
     }
-    const DataTables& tables = inputs.tables;
-    const ProgramOptions& options = inputs.options;
-    const RegionalSettings regional;
-    const CastContext context{options, regional, tables, LocalDateTime{}, TALVORIN_PROGRAM_DIR};
+    const CastContext context = inputs.Casting();
     ChartChoices choices;  // Placidus, election data, ordinary wheel
-    EnteredMoment entered;
-    entered.Year = 2026;
-    entered.Month = 12;
-    entered.Day = 13;
-    entered.Hour = 10;
-    entered.LongitudeDegrees = 74;
-    entered.LatitudeDegrees = 40;
-    entered.LatitudeMinutes = 43;
-    entered.Zone = 5;
+    EnteredMoment entered = NewYorkMoment();
     ChartState chart;
     for (auto _ : state) {
         benchmark::DoNotOptimize(CastChart(choices, entered, context, chart));

@@ -19,17 +19,9 @@ void BM_Strengths(benchmark::State& state) {
         state.SkipWithError(inputs.error.c_str());
         return;
     }
-    const DataTables& tables = inputs.tables;
-    const ProgramOptions& options = inputs.options;
-    const RegionalSettings regional;
-    const CastContext context{options, regional, tables, LocalDateTime{}, TALVORIN_PROGRAM_DIR};
+    const CastContext context = inputs.Casting();
     std::vector<ChartState> charts(64);
-    EnteredMoment entered;
-    entered.Year = 2026;
-    entered.LongitudeDegrees = 74;
-    entered.LatitudeDegrees = 40;
-    entered.LatitudeMinutes = 43;
-    entered.Zone = 5;
+    EnteredMoment entered = NewYorkMoment();
     for (std::size_t k = 0; k < charts.size(); ++k) {
         entered.Month = static_cast<int>(k % 12) + 1;
         entered.Day = static_cast<int>(k % 28) + 1;
@@ -39,7 +31,7 @@ void BM_Strengths(benchmark::State& state) {
     }
     std::size_t k = 0;
     for (auto _ : state) {
-        PlanetStrengths s = ComputeStrengths(charts[k], options);
+        PlanetStrengths s = ComputeStrengths(charts[k], inputs.options);
         benchmark::DoNotOptimize(s.Strength.data());
         k = (k + 1) % charts.size();
     }
