@@ -1,4 +1,5 @@
 #include "app/present_moment.h"
+#include "common/calendar.h"
 
 namespace talvorin {
 
@@ -9,7 +10,7 @@ void SetMomentToNow(const HomeMoment& present, const ProgramOptions& options,
     moment.Month = now.month;
     moment.Day = now.day;
     moment.Year = now.year;
-    moment.Hour = now.hour % 12 == 0 ? 12 : now.hour % 12;
+    moment.Hour = TwelveHourDial(now.hour);
     moment.Minute = now.minute;
     moment.PmFlag = now.hour >= 12;
     moment.Zone = present.zoneHoursWest;

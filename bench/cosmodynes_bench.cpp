@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/program_inputs.h"
+#include "common/calendar.h"
 #include "cosmodynes/cosmodynes.h"
 #include "cosmodynes/cosmodynes_report.h"
 #include "dialogs/option_files.h"
@@ -26,7 +27,7 @@ CastDay CastADay() {
     const CastContext context = day.Casting();
     EnteredMoment entered = NewYorkMoment();
     for (int hour = 0; hour < 24; ++hour) {
-        entered.Hour = hour % 12 == 0 ? 12 : hour % 12;
+        entered.Hour = TwelveHourDial(hour);
         entered.PmFlag = hour >= 12;
         ChartState chart;
         CastChart(ChartChoices{}, entered, context, chart);

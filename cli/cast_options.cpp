@@ -111,7 +111,7 @@ std::optional<Refusal> ParseTime(const std::string& text, ChartDataTexts& texts)
     const int hour = std::stoi(m->digits[0]);
     // The 24-hour form is the command line's own; the dialog's hour box holds 1 to 12.
     if (hour > 23) return Refusal{"--time: the hour must be 0 to 23"};
-    texts.Hour = std::to_string(hour % 12 == 0 ? 12 : hour % 12);
+    texts.Hour = std::to_string(TwelveHourDial(hour));
     texts.Pm = hour >= 12;
     texts.Minute = m->digits[1];
     return std::nullopt;

@@ -8,6 +8,11 @@
 
 namespace talvorin {
 
+// The hour of the 12-hour dial (12, 1 ... 11) for an hour of the day (0 ... 23).
+constexpr int TwelveHourDial(int hour24) {
+    return hour24 % 12 == 0 ? 12 : hour24 % 12;
+}
+
 // Leap year by the Julian rule up to 1582, by the Gregorian rule after it.
 bool IsLeapYear(int year);
 // Days in month 1..12 of the year (February by IsLeapYear); 0 for a month outside 1..12.

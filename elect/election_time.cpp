@@ -93,7 +93,7 @@ EnteredMoment EnteredAt(LocalSeconds moment, const EnteredMoment& place) {
     entered.Day = t.day;
     entered.Minute = t.minute;
     entered.PmFlag = t.hour >= 12;
-    entered.Hour = t.hour % 12 == 0 ? 12 : t.hour % 12;  // the 12-hour dial
+    entered.Hour = TwelveHourDial(t.hour);
     return entered;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/regional_format.h"
+#include "common/calendar.h"
 
 #include <cctype>
 
@@ -67,7 +68,7 @@ std::string PatternWithoutSeconds(std::string_view pattern) {
 }
 
 std::string FormatTime(int hour, int minute, int second, std::string_view pattern) {
-    const int dial = hour % 12 == 0 ? 12 : hour % 12;
+    const int dial = TwelveHourDial(hour);
     std::string out;
     auto number = [&out](int value, std::size_t width) {
         std::string digits = std::to_string(value);

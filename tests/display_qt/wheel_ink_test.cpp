@@ -20,6 +20,7 @@
 #include "../display/wheel_fixture.h"
 #include "app/screen_profile.h"
 #include "common/angles.h"
+#include "common/calendar.h"
 #include "display/wheel_steps.h"
 #include "engine/cast_chart.h"
 #include "platform/qt/painter_surface.h"
@@ -249,7 +250,7 @@ class WheelInk : public ::testing::Test {
               bool east, int latDeg, int latMin, bool south, bool declination = false) {
         EnteredMoment e;
         e.Year = year, e.Month = month, e.Day = day;
-        e.Hour = hour24 % 12 == 0 ? 12 : hour24 % 12;
+        e.Hour = TwelveHourDial(hour24);
         e.PmFlag = hour24 >= 12;
         e.Minute = minute;
         e.Zone = 0;

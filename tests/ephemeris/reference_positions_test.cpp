@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "chiron_tables.h"
+#include "common/calendar.h"
 #include "engine/bodies.h"
 #include "engine/time_angles.h"
 
@@ -101,7 +102,7 @@ ChartState ChartAt(const UtMoment& m, double latitudeDM, double longitudeDM) {
     chart.Moment.Year = m.year;
     chart.Moment.Month = m.month;
     chart.Moment.Day = m.day;
-    const int dialHour = m.hour % 12 == 0 ? 12 : m.hour % 12;
+    const int dialHour = TwelveHourDial(m.hour);
     chart.Moment.TimeHHMM = static_cast<float>(dialHour + m.minute / 100.0);
     chart.Moment.AmPm = m.hour >= 12 ? "P.M." : "A.M.";
     chart.Moment.Zone = 0;
