@@ -23,6 +23,18 @@ std::string PdfFileName(const std::string& documentName, const std::string& stam
     return name + ".pdf";
 }
 
+namespace {
+
+// QPrinter does not report a write that failed on the way (a full disk): it would pass a PDF cut
+// short for a whole one. A whole PDF ends in its end-of-file mark.
+bool IsWholePdf(const std::string& path) {
+    const FileText pdf = ReadWholeFile(path, 1u << 30);
+    const auto mark = pdf.ok() ? pdf.content.rfind("%%EOF") : std::string::npos;
+    return mark != std::string::npos && pdf.content.size() - mark <= 16;
+}
+
+}  // namespace
+
 std::unique_ptr<Surface> PrintablePageSurface(QPainter& painter, QPrinter& printer) {
     const QRectF area(QPointF(0, 0),
                       printer.pageLayout().paintRectPixels(printer.resolution()).size());
@@ -156,8 +168,9 @@ std::optional<Message> QtPrinter::End() {
     printer_.reset();
     std::string reason;
     if (!failed && !pdfTemp_.empty()) {
-        reason = CommitTemporary(pdfTemp_, pdfPath_);
-        pdfTemp_.clear();
+        reason = IsWholePdf(pdfTemp_) ? CommitTemporary(pdfTemp_, pdfPath_)
+                                      : "cannot be written whole (is the disk full?)";
+        if (reason.empty()) pdfTemp_.clear();
     }
     if (failed || !reason.empty()) {
         DropPdfTemporary();

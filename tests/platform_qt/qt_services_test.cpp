@@ -2,18 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "common/text_file.h"
 #include "platform/qt/qt_printer.h"
+#include "support/small_disk.h"
 
 namespace talvorin {
 namespace {
@@ -175,6 +181,33 @@ TEST(QtPrinter, WithoutAPrinterThePagesGoToAPdfAndTheMessageSaysWhere) {
     EXPECT_FALSE(printer.End().has_value());  // nothing left to end
     // Written through a temporary: the PDF is all the folder holds.
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(QtPrinter, APdfCutShortByAFullDiskIsToldAndTheEarlierFileKept) {
+    testing::SmallDisk disk(48 * 1024);
+    QtPrinter printer(
+        [](QPainter& painter, QPrinter&) { return std::make_unique<LineSurface>(painter); },
+        disk.Path());
+    printer.SetPdfFile(disk.File("wheel.pdf"));
+    ASSERT_TRUE(WriteFileAtomically(disk.File("wheel.pdf"), "earlier").empty());
+    const rlimit before = disk.Limit();
+    ASSERT_NE(printer.Begin("Chart wheel"), nullptr) << printer.LastError();
+    QImage noise(600, 600, QImage::Format_RGB32);  // more than the disk holds, even compressed
+    std::mt19937 random(7);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, random());
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    noise.save(&buffer, "PNG");
+    EXPECT_TRUE(printer.DrawPicture(png.toStdString(), 0, 0, 400, 400));
+    const std::optional<Message> message = printer.End();
+    testing::SmallDisk::Restore(before);
+    ASSERT_TRUE(message.has_value());
+    EXPECT_NE(message->text.find("could not be sent to the file"), std::string::npos)
+        << message->text;
+    EXPECT_EQ(ReadWholeFile(disk.File("wheel.pdf")).content, "earlier");
+    EXPECT_EQ(QDir(QString::fromStdString(disk.Path())).entryList(QDir::Files).size(), 1);
 }
 
 TEST(QtPrinter, AFolderThatCannotTakeThePdfIsToldAndLeftClean) {
